@@ -1,9 +1,12 @@
 #include "test_support.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -55,6 +58,73 @@ CommandResult Run_Command(const std::string& command) {
   const int status = ::pclose(pipe);
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+namespace {
+// Everything the other end of a pipe writes until it closes it.
+std::string Read_All(int fd) {
+  std::string text;
+  std::array<char, 4096> buffer;
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+    if (got > 0) {
+      text.append(buffer.data(), static_cast<std::size_t>(got));
+    } else if (got == 0 || errno != EINTR) {
+      return text;
+    }
+  }
+}
+
+void Limit_File_Size(long max_file_bytes) {
+  const rlimit limit{static_cast<rlim_t>(max_file_bytes), static_cast<rlim_t>(max_file_bytes)};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
+// Forks; the child runs `child` with its standard output (and error, with `both`) and the
+// returned text going into a pipe. Returns the pipe's text and the child's exit code.
+CommandResult Fork_With_Pipe(const std::function<void(int)>& child) {
+  int fds[2];
+  if (::pipe(fds) != 0) return {-1, ""};
+  const pid_t pid = ::fork();
+  if (pid < 0) return {-1, ""};
+  if (pid == 0) {
+    ::close(fds[0]);
+    child(fds[1]);
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  CommandResult result{-1, Read_All(fds[0])};
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+}  // namespace
+
+std::string In_Child_With_File_Size_Limit(long max_file_bytes,
+                                          const std::function<std::string()>& body) {
+  return Fork_With_Pipe([&](int out) {
+           Limit_File_Size(max_file_bytes);
+           const std::string text = body();
+           for (std::size_t done = 0; done < text.size();) {
+             const ssize_t put = ::write(out, text.data() + done, text.size() - done);
+             if (put <= 0) break;
+             done += static_cast<std::size_t>(put);
+           }
+         })
+      .output;
+}
+
+CommandResult Run_Command_With_File_Size_Limit(const std::string& command, long max_file_bytes) {
+  return Fork_With_Pipe([&](int out) {
+    Limit_File_Size(max_file_bytes);
+    ::dup2(out, STDOUT_FILENO);
+    ::dup2(out, STDERR_FILENO);
+    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  });
 }
 
 }  // namespace tavik::testing

@@ -3,6 +3,7 @@
 #define TAVIK_TESTS_TEST_SUPPORT_H
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,15 @@ struct CommandResult {
   std::string output;
 };
 CommandResult Run_Command(const std::string& command);
+
+// A disk that fills up, without privileges: `body` (or the shell command) runs in a child
+// process whose files may not grow beyond `max_file_bytes`. A write past that fails with
+// EFBIG, as one on a full disk fails with ENOSPC (SIGXFSZ is ignored, so the write returns
+// its error instead of ending the process). The child's text (what `body` returned) or
+// the command's result comes back to the caller.
+std::string In_Child_With_File_Size_Limit(long max_file_bytes,
+                                          const std::function<std::string()>& body);
+CommandResult Run_Command_With_File_Size_Limit(const std::string& command, long max_file_bytes);
 
 }  // namespace tavik::testing
 

@@ -1,31 +1,126 @@
 #include "input/input_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+
+#include "run/file_error_reason.h"
 
 namespace tavik {
 
+namespace {
+
+constexpr std::size_t kReadChunkBytes = std::size_t{1} << 16;
+
+// A file descriptor closed when it goes out of scope.
+class OpenedFile {
+ public:
+  explicit OpenedFile(int fd) : fd_(fd) {}
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
+  ~OpenedFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// What a path that is not a regular file names instead.
+std::string Not_A_Regular_File(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory, not a regular file";
+  if (S_ISFIFO(mode)) return "a FIFO (named pipe), not a regular file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a regular file";
+  if (S_ISSOCK(mode)) return "a socket, not a regular file";
+  return "not a regular file";
+}
+
+std::string Too_Large() {
+  return "larger than " + std::to_string(kMaxInputFileBytes >> 20) +
+         " MiB, the most an input data file may hold";
+}
+
+// The number of the first line of `text` longer than kMaxInputLineLength characters (its
+// line end not counted), 0 when none.
+int First_Line_Longer_Than_Limit(std::string_view text) {
+  int line = 1;
+  std::size_t begin = 0;
+  while (begin <= text.size()) {
+    std::size_t end = text.find('\n', begin);
+    if (end == std::string_view::npos) end = text.size();
+    std::size_t length = end - begin;
+    if (length > 0 && text[end - 1] == '\r') --length;
+    if (length > kMaxInputLineLength) return line;
+    begin = end + 1;
+    ++line;
+  }
+  return 0;
+}
+
+}  // namespace
+
 bool InputFile::Open(const std::string& path) {
   Close();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  // Non-blocking, so that a FIFO without a writer is refused below instead of waited on
+  // (for a regular file the flag changes nothing).
+  OpenedFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.fd() < 0) {
+    open_failure_ = File_Error_Reason(errno);
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(file.fd(), &info) != 0) {
+    open_failure_ = File_Error_Reason(errno);
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    open_failure_ = Not_A_Regular_File(info.st_mode);
+    return false;
+  }
+  if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > kMaxInputFileBytes) {
+    open_failure_ = Too_Large();
+    return false;
+  }
+  // The size may change while the file is read: the limit is kept on what is read.
+  std::string text;
+  text.reserve(static_cast<std::size_t>(info.st_size));
+  char chunk[kReadChunkBytes];
+  for (;;) {
+    const ssize_t got = ::read(file.fd(), chunk, sizeof chunk);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      open_failure_ = File_Error_Reason(errno);
+      return false;
+    }
+    if (text.size() + static_cast<std::size_t>(got) > kMaxInputFileBytes) {
+      open_failure_ = Too_Large();
+      return false;
+    }
+    text.append(chunk, static_cast<std::size_t>(got));
+  }
   Open_Text(std::move(text));
   return true;
 }
 
 void InputFile::Open_Text(std::string text) {
   text_ = std::move(text);
+  first_overlong_line_ = First_Line_Longer_Than_Limit(text_);
   open_ = true;
+  open_failure_.clear();
   Rewind();
 }
 
 void InputFile::Close() {
   text_.clear();
   text_.shrink_to_fit();
+  first_overlong_line_ = 0;
   open_ = false;
   Rewind();
 }

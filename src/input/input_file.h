@@ -1,6 +1,12 @@
 // The input data file of a run, read line by line, and the free-format value reader that
 // every numeric block shares.
 //
+// Limits: an input data file holds at most 64 MiB and a line at most 65,536 characters,
+// far beyond any real input (a few hundred kilobytes, lines of at most 256 characters), so
+// that a path to an endless or enormous file ends the run at once with bounded memory.
+// Only a regular file is read: a directory, a device (/dev/zero), a FIFO or a socket is
+// an input file that cannot be opened, and none is ever waited on.
+//
 // Lines: each line is taken as a field of 256 characters: a longer line is cut at 256; a
 // carriage return before the line feed (a file written on Windows) is not part of the line.
 // The padding blanks of a shorter line are implied: Matches_Word compares ignoring them.
@@ -19,13 +25,21 @@
 namespace tavik {
 
 inline constexpr std::size_t kInputLineLength = 256;
+inline constexpr std::size_t kMaxInputFileBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxInputLineLength = 65536;
 
 class InputFile {
  public:
-  // Reads the whole file. False when it cannot be opened or read.
+  // Reads the whole file. False when it is not a regular file, cannot be opened or read, or
+  // is larger than kMaxInputFileBytes; Open_Failure() then says why.
   bool Open(const std::string& path);
   // Loads text directly (tests, fuzzing).
   void Open_Text(std::string text);
+  // Why the last Open failed, in words ("a directory, not a regular file"); empty after a
+  // successful one.
+  const std::string& Open_Failure() const { return open_failure_; }
+  // The number of the first line longer than kMaxInputLineLength characters, 0 when none.
+  int First_Overlong_Line() const { return first_overlong_line_; }
   void Close();
   bool Is_Open() const { return open_; }
   std::size_t Size_Bytes() const { return text_.size(); }
@@ -41,7 +55,9 @@ class InputFile {
   std::string text_;
   std::size_t next_ = 0;
   int line_number_ = 0;
+  int first_overlong_line_ = 0;
   bool open_ = false;
+  std::string open_failure_;
 };
 
 // True when `line` equals `word` exactly, letter case included, starting in column 1 and

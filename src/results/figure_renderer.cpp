@@ -479,6 +479,31 @@ std::optional<FigureFormat> Parse_Figure_Format(const std::string& text) {
   return std::nullopt;
 }
 
+namespace {
+// PLplot and its drivers write and close the figure file without reporting a failed write
+// (a full disk, a file-size limit): a complete file is recognised by how its format ends.
+// svg: the closing "</svg>" tag; png: the IEND chunk; pdf: the "%%EOF" marker.
+bool Figure_File_Complete(const std::string& path, FigureFormat format) {
+  constexpr std::streamoff kTailBytes = 32;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+  if (size <= 0) return false;
+  const std::streamoff start = std::max<std::streamoff>(0, size - kTailBytes);
+  std::string tail(static_cast<std::size_t>(size - start), '\0');
+  in.seekg(start);
+  if (!in.read(tail.data(), static_cast<std::streamsize>(tail.size()))) return false;
+  switch (format) {
+    case FigureFormat::kSvg:
+      return tail.find("</svg>") != std::string::npos;
+    case FigureFormat::kPng:
+      return tail.ends_with(std::string_view("IEND\xAE\x42\x60\x82", 8));
+    case FigureFormat::kPdf:
+      return tail.find("%%EOF") != std::string::npos;
+  }
+  return false;
+}
+}  // namespace
+
 const char* Figure_Extension(FigureFormat format) {
   switch (format) {
     case FigureFormat::kSvg:
@@ -524,6 +549,9 @@ std::string Render_Figure(const Figure& figure, FigureFormat format, const std::
     plinit();
     Draw_Figure(figure, format);
     plend1();
+    if (!Figure_File_Complete(path, format)) {
+      return "the figure file " + path + " could not be written completely";
+    }
     return "";
   } catch (const std::exception& e) {
     return std::string("drawing ") + figure.name + " failed: " + e.what();

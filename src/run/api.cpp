@@ -16,6 +16,7 @@ RunOutcome Outcome_Of(const RunContext& run) {
   outcome.error_number = run.Status.ErrorNumber;
   outcome.message_code = run.Status.ErrorCode;
   outcome.error_meaning = std::string(Error_Meaning(run.Status.ErrorCode, run.Status.ErrorNumber));
+  if (!run.Status.ErrorDetail.empty()) outcome.error_meaning += ": " + run.Status.ErrorDetail;
   for (int w = 1; w <= kMaxWarningNumber; ++w) {
     if (run.Status.WarningTally[w] != 0) outcome.warnings.push_back({w, run.Status.WarningTally[w]});
   }

@@ -1,6 +1,7 @@
 #include "run/run_status.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace tavik {
 
@@ -28,6 +29,14 @@ void Clear_Warning_Tallies(RunStatus& status) { status.WarningTally.fill(0); }
 
 void Store_Error_Number(RunStatus& status, int number) {
   if (status.ErrorNumber == 0) status.ErrorNumber = number;
+}
+
+void Store_Output_Failure(RunStatus& status, std::string detail) {
+  constexpr int kNumber = 200 + kRuntimeOutputFileNotWritten;
+  if (status.ErrorNumber == kNumber) return;
+  status.ErrorNumber = kNumber;
+  status.ErrorCode = Runtime_Error_Code(kRuntimeOutputFileNotWritten);
+  status.ErrorDetail = std::move(detail);
 }
 
 int Run_Return_Value(const RunStatus& status) {

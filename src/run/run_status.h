@@ -27,10 +27,16 @@ inline constexpr int kInternalError = 999;
 // (19). Their messages go to standard error, as no output file is open yet.
 inline constexpr int kRuntimeInputFileNotOpened = 18;
 inline constexpr int kRuntimeOutputFileNotOpened = 19;
+// An output file (report, plot file or runtime message file) could not be written
+// completely: a write, flush or close failed (a full disk, a file-size limit, an I/O error).
+inline constexpr int kRuntimeOutputFileNotWritten = 40;
 
 struct RunStatus {
-  int ErrorNumber = 0;     // 0 while the run goes on
-  std::string ErrorCode;   // message code of the error, empty for errors stored without one
+  int ErrorNumber = 0;    // 0 while the run goes on
+  std::string ErrorCode;  // message code of the error, empty for errors stored without one
+  // What this run adds to the error's meaning, empty for most errors: for the file errors
+  // 18, 19 and 40 the file and the reason ("case.out: no space left on device").
+  std::string ErrorDetail;
   // WarningTally[w] counts the reports of warning w (index 0 unused).
   std::array<int, kMaxWarningNumber + 1> WarningTally{};
   // Set by every warning of the run, even when the tallies were cleared after it (they are
@@ -54,6 +60,12 @@ void Clear_Warning_Tallies(RunStatus& status);
 // Stores an error number without a message code (runtime errors 28, 29, 31 to 38 and input
 // error 23). The first error of a run is kept.
 void Store_Error_Number(RunStatus& status, int number);
+
+// Stores runtime error 40 for an output file that could not be written completely, with
+// `detail` naming the file and the reason. It replaces an error stored before (whatever
+// else happened, the run's files are incomplete, and that is what a host must learn); a
+// later failure, of the same file or another, keeps the first.
+void Store_Output_Failure(RunStatus& status, std::string detail);
 
 // The value TGO returns: the error number if any; else the single warning number that was
 // tallied (negative); -300 for two or more; 0 for none.

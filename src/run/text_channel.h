@@ -2,6 +2,11 @@
 // a sequential text file written line by line, with the line under construction held as
 // a FortranLine. Writes to a channel that is not open are dropped, so a routine may write
 // its message block before the files are open without special cases.
+//
+// Every write, flush and close is checked. The first that fails (a full disk, a file-size
+// limit, an I/O error) is kept as the channel's failure, "PATH: the reason", and stored in
+// the run status it reports to as runtime error 40, so that the run ends at its next error
+// check; the channel then drops everything written to it.
 #ifndef TAVIK_RUN_TEXT_CHANNEL_H
 #define TAVIK_RUN_TEXT_CHANNEL_H
 
@@ -10,6 +15,7 @@
 #include <string_view>
 
 #include "run/fortran_format.h"
+#include "run/run_status.h"
 
 namespace tavik {
 
@@ -26,7 +32,15 @@ class TextChannel {
   bool Restart();
   // Ends a pending line, flushes and closes. Harmless when not open.
   void Close();
+  // Hands what is buffered to the operating system. False when the channel has failed.
+  bool Flush();
   bool Is_Open() const { return file_ != nullptr; }
+
+  // A failure of this channel stops the run of `status` (runtime error 40).
+  void Report_Failures_To(RunStatus& status) { status_ = &status; }
+  // The first write, flush or close that failed, as "PATH: the reason"; empty when none.
+  const std::string& Failure() const { return failure_; }
+  bool Failed() const { return !failure_.empty(); }
 
   // The line under construction.
   FortranLine& Line() { return line_; }
@@ -40,9 +54,14 @@ class TextChannel {
   void Rule(char c);
 
  private:
+  // Keeps the failure of the last call (errno) unless one is kept already.
+  void Record_Failure(int error_number);
+
   std::FILE* file_ = nullptr;
   std::string path_;
   FortranLine line_;
+  std::string failure_;
+  RunStatus* status_ = nullptr;
 };
 
 }  // namespace tavik
