@@ -2,8 +2,9 @@
 // calls the host entry point in the current directory, and says how the run ended.
 //
 // Exit codes: 0 normal end (with or without warnings), 1 input error, 2 runtime or internal
-// error, 3 plot file missing or malformed and 4 JSON, figures or page not written (export,
-// plot, run --json, run --plots), 64 wrong usage.
+// error (240: an output file could not be written completely), 3 plot file missing or
+// malformed and 4 JSON, figures or page not written (export, plot, run --json, run --plots),
+// 64 wrong usage.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -25,6 +26,8 @@ constexpr int kExitUsage = 64;
 // Runtime errors 18 and 19 of the run: its input or an output file could not be opened.
 constexpr int kInputFileNotOpened = 218;
 constexpr int kOutputFileNotCreated = 219;
+// Runtime error 40: an output file could not be written completely (a full disk).
+constexpr int kOutputFileNotWritten = 240;
 
 int Exit_Code(const tavik::RunOutcome& outcome) {
   if (outcome.error_number == 0) return kExitNormal;
@@ -60,12 +63,16 @@ int Run_Input(const std::string& input, const std::string& out_dir_option, bool 
   paths.messages = stem.string() + ".msg";
   // The outcome names the report only when this run wrote it. A run that cannot open its
   // input (runtime error 18) touches no file; one that cannot create an output file (19)
-  // has written the report only when it appeared or changed (it is opened first).
+  // has written the report only when it appeared or changed (it is opened first); a report
+  // that could not be written completely (40, naming it) is no report.
   const auto report_before = Last_Written(paths.report);
   const tavik::RunOutcome outcome = tavik::Run_Analysis(paths);
   const auto report_after = Last_Written(paths.report);
+  const bool report_cut =
+      outcome.error_number == kOutputFileNotWritten &&
+      outcome.error_meaning.find(": " + paths.report + ": ") != std::string::npos;
   const bool report_written =
-      report_after && outcome.error_number != kInputFileNotOpened &&
+      report_after && outcome.error_number != kInputFileNotOpened && !report_cut &&
       (outcome.error_number != kOutputFileNotCreated || report_after != report_before);
   std::string line = "tavik: " + tavik::cli::Describe_Outcome(outcome);
   if (report_written) line += "; report: " + paths.report;
