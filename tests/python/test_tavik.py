@@ -8,6 +8,10 @@ Run by CTest with Debian's /usr/bin/python3 and PYTHONPATH=build/python.
 import math
 import os
 import pathlib
+import resource
+import signal
+import subprocess
+import sys
 import tempfile
 import unittest
 from concurrent.futures import ThreadPoolExecutor
@@ -107,6 +111,26 @@ class RunTest(unittest.TestCase):
                 self.assertEqual(len(result.summary), 0)
                 self.assertEqual(result.load_cases, [])
         self.assertIn("cannot be opened", tavik.run(cases[1][0]).error_meaning)
+
+    def test_a_report_cut_by_a_full_disk_is_runtime_error_240(self):
+        # A child process whose files may not grow beyond 36 KiB (writes past it fail as on a
+        # full disk; SIGXFSZ ignored): the example's report (40,239 bytes) is cut.
+        def limit_file_size():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (36 * 1024, 36 * 1024))
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+
+        code = ("import sys, tavik\n"
+                "r = tavik.run(sys.argv[1], out_dir=sys.argv[2])\n"
+                "print(r.ok, r.end, r.status, r.message_code, r.error_meaning, sep='|')\n")
+        with tempfile.TemporaryDirectory() as out:
+            child = subprocess.run(
+                [sys.executable, "-c", code, str(example("prestressed_square_pile_sand")), out],
+                capture_output=True, text=True, preexec_fn=limit_file_size, check=True)
+            report = os.path.join(out, "prestressed_square_pile_sand.out")
+            self.assertEqual(
+                child.stdout.strip(),
+                "False|runtime_error|240|RUN00040|an output file could not be written "
+                "completely: " + report + ": file too large")
 
     def test_four_threads_give_the_results_of_one(self):
         sources = [example(name) for name in EXAMPLES] * 2
