@@ -46,6 +46,10 @@ struct BatchOptions {
 // '#' are skipped; trailing blanks and carriage returns are removed. Relative paths are taken
 // from the current folder, as they would be on the command line.
 bool Read_List_File(const std::string& path, std::vector<std::string>& inputs) {
+  // Only a regular file is read: a device never ends and a FIFO without a writer is waited
+  // on forever.
+  std::error_code failure;
+  if (!std::filesystem::is_regular_file(path, failure)) return false;
   std::ifstream in(path);
   if (!in) return false;
   std::string line;

@@ -15,6 +15,7 @@
 // file, like any file that breaks this order, is refused with the line where it goes wrong.
 #include "results/plot_file_reader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -623,8 +624,11 @@ void Parse_Plot_Stream(std::istream& in, const std::string& name, ReadResult& re
 ReadResult Read_Results(const std::string& plot_path, const std::string& report_path) {
   ReadResult result;
   try {
-    std::ifstream in(plot_path, std::ios::binary);
-    if (!in) {
+    // Only a regular file is opened: a FIFO without a writer would be waited on forever.
+    std::error_code failure;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(plot_path, failure)) in.open(plot_path, std::ios::binary);
+    if (!in.is_open()) {
       result.error = plot_path + ": the plot file cannot be opened";
       return result;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -83,6 +84,9 @@ int Node_At_Depth(const std::vector<NodeRow>& nodes, double depth, std::string_v
 
 ReportColumns Read_Report_Node_Columns(const std::string& report_path, RunResults& results,
                                        std::string& error) {
+  // Only a regular file is opened: a FIFO without a writer would be waited on forever.
+  std::error_code failure;
+  if (!std::filesystem::is_regular_file(report_path, failure)) return ReportColumns::kNoReport;
   std::ifstream in(report_path);
   if (!in) return ReportColumns::kNoReport;
 

@@ -82,6 +82,8 @@ PlotsWritten Write_Run_Plots(const RunResults& results, const PageHead& head,
 }
 
 std::string Outcome_From_Messages(const std::string& messages_path) {
+  std::error_code failure;  // a FIFO without a writer would be waited on forever
+  if (!fs::is_regular_file(messages_path, failure)) return "";
   std::ifstream in(messages_path);
   if (!in) return "";
   std::string line;

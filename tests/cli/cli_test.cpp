@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -53,6 +54,32 @@ TEST(CommandLine, RunWritesStemFilesAndSaysHowItEnded) {
   const CommandResult missing = Run_Command(Cli() + " run " + dir.File("absent.inp"));
   EXPECT_EQ(missing.exit_code, 2);
   EXPECT_NE(missing.output.find("RUN00018"), std::string::npos) << missing.output;
+}
+
+// Every file the program reads is refused at once when it is a FIFO nobody writes to or a
+// device that never ends (`timeout` turns a wait into exit code 124).
+TEST(CommandLine, NoReaderWaitsOnAFifoOrReadsAnEndlessDevice) {
+  ScratchDir dir;
+  const std::string fifo = dir.File("pipe.plt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string out = " --out-dir " + dir.path().string();
+  struct Case {
+    std::string arguments;
+    int exit_code;
+  };
+  const Case cases[] = {
+      {"run " + fifo + out, 2},
+      {"run /dev/zero" + out, 2},
+      {"export " + fifo + " -o " + dir.File("a.json"), 3},
+      {"plot " + fifo + " --out " + dir.File("plots"), 3},
+      {"plot /dev/zero --out " + dir.File("plots"), 3},
+      {"batch --list " + fifo + out, 64},
+      {"batch --list /dev/zero" + out, 64},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    EXPECT_EQ(Run_Command("timeout 10 " + Cli() + " " + c.arguments).exit_code, c.exit_code);
+  }
 }
 
 TEST(CommandLine, TgoSubcommandPrintsTheReturnedValue) {
