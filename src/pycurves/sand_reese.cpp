@@ -369,7 +369,7 @@ void PY_SandReese(RunContext& run, int j) {
     } else {
       layer.SubgradeModulusTop = 0.0;
       layer.SubgradeModulusBottom = 0.0;
-      k = Default_Sand_k(run, phi_r, gamma, problem.IUNITS);
+      k = Default_Sand_k(run, phi_r, problem.IUNITS);
       if (run.Status.Has_Error()) return;
     }
 
