@@ -56,6 +56,13 @@ void Read_Soil_Layers(RunContext& run) {
       Report_Read_Failure(run, read, kSoilLayersBlock);
       return;
     }
+    // Depths are positive downwards: a layer's top lies above (at a smaller depth than) its
+    // bottom, or the layer holds no soil.
+    if (!(layer.XLayerTop < layer.XLayerBottom)) {
+      Report_Layer_Top_Not_Above_Bottom(run, kSoilLayersBlock, read.Line_Number(), j,
+                                        layer.XLayerTop, layer.XLayerBottom);
+      return;
+    }
     const std::string_view code = Soil_Type_Code(layer.SoilTypeIndex);
     if (!Is_Defined_Soil_Code(code)) {
       Report_Value_Out_Of_Range(run, kSoilLayersBlock, "the soil type index", layer.SoilTypeIndex,

@@ -52,7 +52,7 @@ constexpr ErrorEntry kErrors[] = {
     {"INP00054", 154, "a pile section dimension, strength or layout the section analysis cannot use"},
     {"INP00055", 155, "fewer than 40 pile increments"},
     {"INP00056", 156, "more than 500 pile increments"},
-    {"INP00057", 157, "pile length zero"},
+    {"INP00057", 157, "a pile section of zero or negative length"},
     {"INP00059", 159, "more than 40 pile diameter values"},
     {"INP00060", 160, "zero depth increment between the upper and lower strength values of a layer"},
     {"INP00061", 161, "the bottom of the top soil layer is at or above the pile head"},
