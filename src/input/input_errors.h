@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "input/input_file.h"
-#include "run/run_context.h"
+#include "context/run_context.h"
+#include "core/input_file.h"
 
 namespace tavik {
 

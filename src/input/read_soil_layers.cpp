@@ -1,8 +1,8 @@
+#include "core/input_file.h"
+#include "core/soil_type_codes.h"
 #include "input/block_readers.h"
 #include "input/input_errors.h"
-#include "input/input_file.h"
 #include "input/read_soil_properties.h"
-#include "pycurves/soil_type_codes.h"
 
 namespace tavik {
 

@@ -3,7 +3,7 @@
 #ifndef TAVIK_PYCURVES_DEFAULT_SAND_K_H
 #define TAVIK_PYCURVES_DEFAULT_SAND_K_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

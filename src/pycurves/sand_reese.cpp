@@ -7,13 +7,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/report_writers.h"
 #include "profile/pile_discretisation.h"
 #include "profile/soil_lookup.h"
 #include "pycurves/criterion_factors.h"
 #include "pycurves/default_sand_k.h"
 #include "pycurves/py_framework.h"
 #include "pycurves/sand_terms.h"
-#include "run/report_writers.h"
 
 namespace tavik {
 

@@ -5,9 +5,9 @@
 #include <array>
 #include <string_view>
 
-#include "echo/echo_blocks.h"
-#include "run/report_writers.h"
-#include "run/unit_labels.h"
+#include "core/report_layout.h"
+#include "core/report_writers.h"
+#include "core/unit_labels.h"
 #include "sections/section_reports.h"
 
 namespace tavik {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "profile/equivalent_depth.h"
 #include "profile/profile_fixture.h"
+#include "pycurves/equivalent_depth.h"
 
 namespace tavik::testing {
 namespace {

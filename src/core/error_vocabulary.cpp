@@ -1,4 +1,4 @@
-#include "run/error_vocabulary.h"
+#include "core/error_vocabulary.h"
 
 namespace tavik {
 

@@ -1,4 +1,4 @@
-#include "run/fortran_format.h"
+#include "core/fortran_format.h"
 
 #include <algorithm>
 #include <charconv>

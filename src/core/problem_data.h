@@ -8,8 +8,8 @@
 //
 // Units: see the units-system note on ProblemData::IUNITS. Values are stored as read
 // until Convert_To_Internal_Units runs once after the input echo.
-#ifndef TAVIK_RUN_PROBLEM_DATA_H
-#define TAVIK_RUN_PROBLEM_DATA_H
+#ifndef TAVIK_CORE_PROBLEM_DATA_H
+#define TAVIK_CORE_PROBLEM_DATA_H
 
 #include <array>
 #include <cstdint>
@@ -331,4 +331,4 @@ struct ProblemData {
 
 }  // namespace tavik
 
-#endif  // TAVIK_RUN_PROBLEM_DATA_H
+#endif  // TAVIK_CORE_PROBLEM_DATA_H

@@ -8,14 +8,14 @@
 // curvature 1/in), kN and metres in SI (kN-m, kN-m**2, 1/m); the thrust list is in kips in
 // US customary units. The nominal moment capacity is held in the run's units (in-lbs or
 // kN-m). Indices are 1-based: p = 1..150, t = 1..100, j = 1..20.
-#ifndef TAVIK_SECTIONS_SECTION_EI_TABLES_H
-#define TAVIK_SECTIONS_SECTION_EI_TABLES_H
+#ifndef TAVIK_CONTEXT_SECTION_EI_TABLES_H
+#define TAVIK_CONTEXT_SECTION_EI_TABLES_H
 
 #include <array>
 #include <cstddef>
 #include <vector>
 
-#include "run/problem_data.h"
+#include "core/problem_data.h"
 
 namespace tavik {
 
@@ -75,4 +75,4 @@ inline void Set_Section_Thrusts(SectionEITables& tables, int j, int n,
 
 }  // namespace tavik
 
-#endif  // TAVIK_SECTIONS_SECTION_EI_TABLES_H
+#endif  // TAVIK_CONTEXT_SECTION_EI_TABLES_H

@@ -1,4 +1,4 @@
-#include "run/text_channel.h"
+#include "core/text_channel.h"
 
 namespace tavik {
 

@@ -1,12 +1,12 @@
 // The working records the p-y criteria share with the layering correction and with the
 // load-case iteration: the parameters of the node a criterion is working on, and the
 // per-layer bookkeeping of the current pass over the layers.
-#ifndef TAVIK_PYCURVES_CURRENT_SOIL_H
-#define TAVIK_PYCURVES_CURRENT_SOIL_H
+#ifndef TAVIK_CONTEXT_CURRENT_SOIL_H
+#define TAVIK_CONTEXT_CURRENT_SOIL_H
 
 #include <array>
 
-#include "profile/pile_nodes.h"
+#include "context/pile_nodes.h"
 
 namespace tavik {
 
@@ -40,4 +40,4 @@ constexpr LayerArray Filled_Layer_Array(double value) {
 
 }  // namespace tavik
 
-#endif  // TAVIK_PYCURVES_CURRENT_SOIL_H
+#endif  // TAVIK_CONTEXT_CURRENT_SOIL_H

@@ -8,13 +8,13 @@
 //
 // Units: the run's internal units (lbs and inches in US customary units, kN and metres in
 // SI, a consistent force and length in general units).
-#ifndef TAVIK_ANALYSIS_ANALYSIS_STATE_H
-#define TAVIK_ANALYSIS_ANALYSIS_STATE_H
+#ifndef TAVIK_CONTEXT_ANALYSIS_STATE_H
+#define TAVIK_CONTEXT_ANALYSIS_STATE_H
 
 #include <array>
 
-#include "profile/pile_nodes.h"
-#include "run/problem_data.h"
+#include "context/pile_nodes.h"
+#include "core/problem_data.h"
 
 namespace tavik {
 
@@ -197,4 +197,4 @@ struct LateralAnalysisState {
 
 }  // namespace tavik
 
-#endif  // TAVIK_ANALYSIS_ANALYSIS_STATE_H
+#endif  // TAVIK_CONTEXT_ANALYSIS_STATE_H

@@ -1,11 +1,11 @@
 // The layering correction by equivalent depth, per soil code: soft clay, stiff clay
 // without and with free water, sand (Reese and API) and cemented silt.
-#include "profile/equivalent_depth.h"
+#include "pycurves/equivalent_depth.h"
 
 #include <cmath>
 
+#include "core/soil_code_names.h"
 #include "pycurves/criterion_factors.h"
-#include "pycurves/soil_code_names.h"
 
 namespace tavik {
 

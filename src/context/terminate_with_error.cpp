@@ -1,4 +1,4 @@
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 
@@ -29,6 +29,17 @@ void Terminate_With_Error(RunContext& run, std::string_view code, int number) {
 void Write_Report_And_Messages(RunContext& run, std::string_view text) {
   run.Report.Write_Line(text);
   run.Messages.Write_Line(text);
+}
+
+void Stage_Not_Built(RunContext& run, std::string_view what) {
+  for (TextChannel* channel : {&run.Report, &run.Messages}) {
+    channel->Empty_Lines(2);
+    channel->Write_Line("**** Runtime Error No. 999 ****");
+    channel->Empty_Lines(1);
+    channel->Line().A("This build of Tavik cannot yet compute ").A(what).A(".");
+    channel->End_Line();
+  }
+  Terminate_With_Error(run, Runtime_Error_Code(kInternalError), kInternalError);
 }
 
 }  // namespace tavik

@@ -1,4 +1,4 @@
-#include "run/unit_labels.h"
+#include "core/unit_labels.h"
 
 namespace tavik {
 

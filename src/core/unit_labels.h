@@ -1,7 +1,7 @@
 // Unit-label texts of the report, fixed by the units system. The stored texts keep their
 // fixed widths (trailing blanks included); writers trim them unless a layout says not to.
-#ifndef TAVIK_RUN_UNIT_LABELS_H
-#define TAVIK_RUN_UNIT_LABELS_H
+#ifndef TAVIK_CORE_UNIT_LABELS_H
+#define TAVIK_CORE_UNIT_LABELS_H
 
 #include <string>
 #include <string_view>
@@ -40,4 +40,4 @@ std::string Length_Force_Moment_Unit(const UnitLabels& labels);
 
 }  // namespace tavik
 
-#endif  // TAVIK_RUN_UNIT_LABELS_H
+#endif  // TAVIK_CORE_UNIT_LABELS_H

@@ -2,22 +2,22 @@
 // labels and the four data files. One context per run, passed explicitly to every routine,
 // so that two runs on two threads share nothing. The computing subsystems add their own
 // working records here as they are built.
-#ifndef TAVIK_RUN_RUN_CONTEXT_H
-#define TAVIK_RUN_RUN_CONTEXT_H
+#ifndef TAVIK_CONTEXT_RUN_CONTEXT_H
+#define TAVIK_CONTEXT_RUN_CONTEXT_H
 
 #include <cstdio>
 #include <string>
 
-#include "analysis/analysis_state.h"
-#include "input/input_file.h"
-#include "lrfd/lrfd_state.h"
-#include "profile/pile_nodes.h"
-#include "pycurves/current_soil.h"
-#include "run/problem_data.h"
-#include "run/run_status.h"
-#include "run/text_channel.h"
-#include "run/unit_labels.h"
-#include "sections/section_ei_tables.h"
+#include "context/analysis_state.h"
+#include "context/current_soil.h"
+#include "context/lrfd_state.h"
+#include "context/pile_nodes.h"
+#include "context/section_ei_tables.h"
+#include "core/input_file.h"
+#include "core/problem_data.h"
+#include "core/run_status.h"
+#include "core/text_channel.h"
+#include "core/unit_labels.h"
 
 namespace tavik {
 
@@ -75,9 +75,12 @@ struct RunContext {
 // returns at once afterwards.
 void Terminate_With_Error(RunContext& run, std::string_view code, int number);
 
+// Ends the run with internal error 999 and a message naming a stage this build cannot do.
+void Stage_Not_Built(RunContext& run, std::string_view what);
+
 // Writes the same text line to the report and the runtime message file.
 void Write_Report_And_Messages(RunContext& run, std::string_view text);
 
 }  // namespace tavik
 
-#endif  // TAVIK_RUN_RUN_CONTEXT_H
+#endif  // TAVIK_CONTEXT_RUN_CONTEXT_H

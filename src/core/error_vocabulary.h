@@ -1,7 +1,7 @@
 // The one-line meaning of every error number, for the command-line program and hosts that
 // show a run's outcome without reading the report.
-#ifndef TAVIK_RUN_ERROR_VOCABULARY_H
-#define TAVIK_RUN_ERROR_VOCABULARY_H
+#ifndef TAVIK_CORE_ERROR_VOCABULARY_H
+#define TAVIK_CORE_ERROR_VOCABULARY_H
 
 #include <string_view>
 
@@ -13,4 +13,4 @@ std::string_view Error_Meaning(std::string_view code, int number);
 
 }  // namespace tavik
 
-#endif  // TAVIK_RUN_ERROR_VOCABULARY_H
+#endif  // TAVIK_CORE_ERROR_VOCABULARY_H

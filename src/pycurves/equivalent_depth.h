@@ -1,10 +1,10 @@
 // The layering correction: the equivalent depth of the top of a layer, at which the layer's
 // own soil, integrated from the ground surface, mobilises the same ultimate resistance as
 // the layers above it actually do.
-#ifndef TAVIK_PROFILE_EQUIVALENT_DEPTH_H
-#define TAVIK_PROFILE_EQUIVALENT_DEPTH_H
+#ifndef TAVIK_PYCURVES_EQUIVALENT_DEPTH_H
+#define TAVIK_PYCURVES_EQUIVALENT_DEPTH_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 
@@ -18,4 +18,4 @@ void Equivalent_Depth_Of_Layer(RunContext& run, int j);
 
 }  // namespace tavik
 
-#endif  // TAVIK_PROFILE_EQUIVALENT_DEPTH_H
+#endif  // TAVIK_PYCURVES_EQUIVALENT_DEPTH_H

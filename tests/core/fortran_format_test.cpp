@@ -3,7 +3,7 @@
 // Unless a comment says otherwise, every expected string in this file is gfortran 12's
 // output for the same edit descriptors and values (a formatted WRITE of the same double,
 // integer or text), captured with a throwaway program outside the repository.
-#include "run/fortran_format.h"
+#include "core/fortran_format.h"
 
 #include <gtest/gtest.h>
 

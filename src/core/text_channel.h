@@ -2,14 +2,14 @@
 // a sequential text file written line by line, with the line under construction held as
 // a FortranLine. Writes to a channel that is not open are dropped, so a routine may write
 // its message block before the files are open without special cases.
-#ifndef TAVIK_RUN_TEXT_CHANNEL_H
-#define TAVIK_RUN_TEXT_CHANNEL_H
+#ifndef TAVIK_CORE_TEXT_CHANNEL_H
+#define TAVIK_CORE_TEXT_CHANNEL_H
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "run/fortran_format.h"
+#include "core/fortran_format.h"
 
 namespace tavik {
 
@@ -47,4 +47,4 @@ class TextChannel {
 
 }  // namespace tavik
 
-#endif  // TAVIK_RUN_TEXT_CHANNEL_H
+#endif  // TAVIK_CORE_TEXT_CHANNEL_H

@@ -7,8 +7,8 @@
 // holds the phantom node below the tip (set by the finite-difference solver). The two
 // phantom nodes above the head have fields of their own (rd_Y0 at -h, rd_Ym1 at -2h).
 // The per-layer node ranges are 1-based as well (element j is soil layer j).
-#ifndef TAVIK_PROFILE_PILE_NODES_H
-#define TAVIK_PROFILE_PILE_NODES_H
+#ifndef TAVIK_CONTEXT_PILE_NODES_H
+#define TAVIK_CONTEXT_PILE_NODES_H
 
 #include <array>
 
@@ -46,4 +46,4 @@ struct PileNodes {
 
 }  // namespace tavik
 
-#endif  // TAVIK_PROFILE_PILE_NODES_H
+#endif  // TAVIK_CONTEXT_PILE_NODES_H

@@ -1,9 +1,11 @@
+// Layout helpers shared by the input echo and the section reports.
+#include "core/report_layout.h"
+
 #include <algorithm>
 #include <numbers>
 
-#include "echo/echo_blocks.h"
-#include "pycurves/soil_type_codes.h"
-#include "run/unit_labels.h"
+#include "core/soil_type_codes.h"
+#include "core/unit_labels.h"
 
 namespace tavik {
 

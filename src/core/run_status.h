@@ -9,8 +9,8 @@
 //   internal error    -> 999, code "RUN00999"
 // Warnings do not stop a run; they are tallied per warning number (1 to 4000) and listed
 // once each, with their counts, in the warning summary.
-#ifndef TAVIK_RUN_RUN_STATUS_H
-#define TAVIK_RUN_RUN_STATUS_H
+#ifndef TAVIK_CORE_RUN_STATUS_H
+#define TAVIK_CORE_RUN_STATUS_H
 
 #include <array>
 #include <string>
@@ -29,8 +29,8 @@ inline constexpr int kRuntimeInputFileNotOpened = 18;
 inline constexpr int kRuntimeOutputFileNotOpened = 19;
 
 struct RunStatus {
-  int ErrorNumber = 0;     // 0 while the run goes on
-  std::string ErrorCode;   // message code of the error, empty for errors stored without one
+  int ErrorNumber = 0;    // 0 while the run goes on
+  std::string ErrorCode;  // message code of the error, empty for errors stored without one
   // WarningTally[w] counts the reports of warning w (index 0 unused).
   std::array<int, kMaxWarningNumber + 1> WarningTally{};
   // Set by every warning of the run, even when the tallies were cleared after it (they are
@@ -61,4 +61,4 @@ int Run_Return_Value(const RunStatus& status);
 
 }  // namespace tavik
 
-#endif  // TAVIK_RUN_RUN_STATUS_H
+#endif  // TAVIK_CORE_RUN_STATUS_H

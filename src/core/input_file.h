@@ -9,8 +9,8 @@
 // or more blanks, tabs or commas; a line with fewer values than the read needs continues on
 // the next line; values left over at the end of the line are ignored. Integers are written
 // without a decimal point; reals with or without one, with an optional exponent (E or D).
-#ifndef TAVIK_INPUT_INPUT_FILE_H
-#define TAVIK_INPUT_INPUT_FILE_H
+#ifndef TAVIK_CORE_INPUT_FILE_H
+#define TAVIK_CORE_INPUT_FILE_H
 
 #include <cstddef>
 #include <string>
@@ -94,4 +94,4 @@ bool Parse_Real(std::string_view item, double& value);
 
 }  // namespace tavik
 
-#endif  // TAVIK_INPUT_INPUT_FILE_H
+#endif  // TAVIK_CORE_INPUT_FILE_H

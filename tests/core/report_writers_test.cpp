@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "run/report_writers.h"
-#include "run/unit_labels.h"
+#include "core/report_writers.h"
+#include "core/unit_labels.h"
 #include "test_support.h"
 
 namespace tavik {
@@ -38,26 +38,26 @@ TEST(WriteReal, MagnitudeRuleAtEachWidth) {
     const char* expected;
   };
   const Case cases[] = {
-      {0.0, 13, "      0.00000"},           // zero: F12.5
-      {1.0e-13, 13, "      0.00000"},       // below 1E-12 counts as zero
-      {1.5, 13, "     1.500000"},           // F12.6
+      {0.0, 13, "      0.00000"},      // zero: F12.5
+      {1.0e-13, 13, "      0.00000"},  // below 1E-12 counts as zero
+      {1.5, 13, "     1.500000"},      // F12.6
       {-1.5, 13, "    -1.500000"},
-      {12345.6, 13, "       12346."},        // above 10000: F12.0
-      {-1.0e10, 13, " ************"},       // at the single-precision limit: F12.0 overflows
-      {0.0, 11, "      0.000"},             // F10.3
-      {123456789.0, 11, "  1.235E+08"},     // above 10**8 - 1: ES10.3
-      {0.5, 11, "     0.5000"},             // above 10**-2: F10.4
-      {0.002, 11, "   0.002000"},           // at least 10**-4: F10.6
-      {0.00005, 11, "  5.000E-05"},         // below 10**-4: ES10.3
-      {9999999.0, 10, "  9999999."},        // 10**7 - 1 is exact in single precision
+      {12345.6, 13, "       12346."},    // above 10000: F12.0
+      {-1.0e10, 13, " ************"},    // at the single-precision limit: F12.0 overflows
+      {0.0, 11, "      0.000"},          // F10.3
+      {123456789.0, 11, "  1.235E+08"},  // above 10**8 - 1: ES10.3
+      {0.5, 11, "     0.5000"},          // above 10**-2: F10.4
+      {0.002, 11, "   0.002000"},        // at least 10**-4: F10.6
+      {0.00005, 11, "  5.000E-05"},      // below 10**-4: ES10.3
+      {9999999.0, 10, "  9999999."},     // 10**7 - 1 is exact in single precision
       {10000000.0, 10, "  1.00E+07"},
-      {-0.25, 10, "    -0.250"},            // F9.3
+      {-0.25, 10, "    -0.250"},              // F9.3
       {99999997952.0, 14, "  99999997952."},  // 10**11 - 1 in single precision
       {99999997953.0, 14, "  1.000000E+11"},
       {-0.0123456789, 14, "    -0.0123457"},  // F13.7
-      {5.0e-5, 14, "     0.0000500"},       // above 10**-5: F13.7
-      {5.0e-6, 14, "   0.000005000"},       // at least 10**-7: F13.9
-      {-1.0e-7, 13, " -1.00000E-07"},       // below 10**-6: ES12.5
+      {5.0e-5, 14, "     0.0000500"},         // above 10**-5: F13.7
+      {5.0e-6, 14, "   0.000005000"},         // at least 10**-7: F13.9
+      {-1.0e-7, 13, " -1.00000E-07"},         // below 10**-6: ES12.5
   };
   for (const Case& c : cases) {
     EXPECT_EQ(One_Line([&](TextChannel& out) { Write_Real(out, c.x, c.width); }), c.expected)
@@ -113,8 +113,9 @@ TEST(UnitLabels, EachSystemAndTheUnitIndependentPieces) {
   // A stress label composed from the pieces, as the writers build it.
   Set_Unit_Labels(labels, 1);
   std::string stress;
-  for (const std::string_view* piece : {&labels.c_UnitForce3, &labels.c_UnitSlash, &labels.c_UnitLength,
-                                   &labels.c_UnitPower, &labels.c_UnitSquare}) {
+  for (const std::string_view* piece :
+       {&labels.c_UnitForce3, &labels.c_UnitSlash, &labels.c_UnitLength, &labels.c_UnitPower,
+        &labels.c_UnitSquare}) {
     stress += Trimmed(*piece);
   }
   EXPECT_EQ(stress, "lbs/in**2");

@@ -1,13 +1,13 @@
 // Named soil type codes (the 10-character blank-padded texts of soil_type_codes.h) and the
 // code of a layer. The code text, not the index, says which criterion applies and how a
 // layer is classed; comparisons are made on the whole blank-padded text.
-#ifndef TAVIK_PYCURVES_SOIL_CODE_NAMES_H
-#define TAVIK_PYCURVES_SOIL_CODE_NAMES_H
+#ifndef TAVIK_CORE_SOIL_CODE_NAMES_H
+#define TAVIK_CORE_SOIL_CODE_NAMES_H
 
 #include <string_view>
 
-#include "pycurves/soil_type_codes.h"
-#include "run/problem_data.h"
+#include "core/problem_data.h"
+#include "core/soil_type_codes.h"
 
 namespace tavik {
 
@@ -36,4 +36,4 @@ inline std::string_view Layer_Soil_Code(const ProblemData& problem, int j) {
 
 }  // namespace tavik
 
-#endif  // TAVIK_PYCURVES_SOIL_CODE_NAMES_H
+#endif  // TAVIK_CORE_SOIL_CODE_NAMES_H

@@ -1,8 +1,8 @@
 // The soil type codes: a layer's SoilTypeIndex (1 to 20) selects a 10-character code text
 // (8 significant characters, blank-padded); the code text decides which properties are read
 // and which p-y criterion applies.
-#ifndef TAVIK_PYCURVES_SOIL_TYPE_CODES_H
-#define TAVIK_PYCURVES_SOIL_TYPE_CODES_H
+#ifndef TAVIK_CORE_SOIL_TYPE_CODES_H
+#define TAVIK_CORE_SOIL_TYPE_CODES_H
 
 #include <array>
 #include <string_view>
@@ -49,4 +49,4 @@ inline constexpr std::string_view Soil_Type_Code(int index) {
 
 }  // namespace tavik
 
-#endif  // TAVIK_PYCURVES_SOIL_TYPE_CODES_H
+#endif  // TAVIK_CORE_SOIL_TYPE_CODES_H

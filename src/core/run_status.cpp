@@ -1,4 +1,4 @@
-#include "run/run_status.h"
+#include "core/run_status.h"
 
 #include <cstdio>
 
@@ -14,8 +14,12 @@ std::string Code(const char* prefix, int n) {
 }
 }  // namespace
 
-std::string Input_Error_Code(int n) { return Code("INP", n); }
-std::string Runtime_Error_Code(int n) { return Code("RUN", n); }
+std::string Input_Error_Code(int n) {
+  return Code("INP", n);
+}
+std::string Runtime_Error_Code(int n) {
+  return Code("RUN", n);
+}
 
 void Record_Warning(RunStatus& status, int w) {
   const int number = -w;
@@ -24,7 +28,9 @@ void Record_Warning(RunStatus& status, int w) {
   if (status.WarningTally[number] < kMaxWarningTally) ++status.WarningTally[number];
 }
 
-void Clear_Warning_Tallies(RunStatus& status) { status.WarningTally.fill(0); }
+void Clear_Warning_Tallies(RunStatus& status) {
+  status.WarningTally.fill(0);
+}
 
 void Store_Error_Number(RunStatus& status, int number) {
   if (status.ErrorNumber == 0) status.ErrorNumber = number;

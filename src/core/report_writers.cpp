@@ -1,9 +1,9 @@
-#include "run/report_writers.h"
+#include "core/report_writers.h"
 
 #include <cmath>
 #include <string>
 
-#include "pycurves/soil_type_codes.h"
+#include "core/soil_type_codes.h"
 
 namespace tavik {
 
@@ -15,7 +15,9 @@ constexpr int kMaxIntegerWidth = 16;
 constexpr int kSoilNameWidth = 34;
 constexpr std::string_view kNotANumber = "  Not-a-Number";
 
-double Power_Of_Ten(int exponent) { return std::pow(10.0, exponent); }
+double Power_Of_Ten(int exponent) {
+  return std::pow(10.0, exponent);
+}
 
 // 10**(w-3) - 1 evaluated in single precision, as the limit above which a value no longer
 // fits the fixed form (1E10 for w = 13, 99999997952 for w = 14).
@@ -64,9 +66,13 @@ void Write_Blanks(TextChannel& out, int count) {
   if (count > 0) out.Line().A("", count);
 }
 
-void Write_Text10(TextChannel& out, std::string_view text) { out.Line().A(text); }
+void Write_Text10(TextChannel& out, std::string_view text) {
+  out.Line().A(text);
+}
 
-void Write_Text8(TextChannel& out, std::string_view text) { out.Write_Line(text); }
+void Write_Text8(TextChannel& out, std::string_view text) {
+  out.Write_Line(text);
+}
 
 void Write_Soil_Name(TextChannel& out, int soil_type_index) {
   std::string_view name;
@@ -76,6 +82,8 @@ void Write_Soil_Name(TextChannel& out, int soil_type_index) {
   out.Line().A(name).A("", kSoilNameWidth - static_cast<int>(name.size()));
 }
 
-void End_Line(TextChannel& out) { out.End_Line(); }
+void End_Line(TextChannel& out) {
+  out.End_Line();
+}
 
 }  // namespace tavik

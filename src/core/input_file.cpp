@@ -1,4 +1,4 @@
-#include "input/input_file.h"
+#include "core/input_file.h"
 
 #include <charconv>
 #include <cmath>
@@ -62,7 +62,9 @@ std::string Padded_Line(std::string_view line) {
 }
 
 namespace {
-bool Is_Separator(char c) { return c == ' ' || c == ',' || c == '\t'; }
+bool Is_Separator(char c) {
+  return c == ' ' || c == ',' || c == '\t';
+}
 }  // namespace
 
 bool FreeFormatRead::Next_Item(std::string_view& item) {

@@ -1,11 +1,11 @@
 // Report helpers shared by every writer: numbers and texts appended to the line under
 // construction of a channel (normally the report).
-#ifndef TAVIK_RUN_REPORT_WRITERS_H
-#define TAVIK_RUN_REPORT_WRITERS_H
+#ifndef TAVIK_CORE_REPORT_WRITERS_H
+#define TAVIK_CORE_REPORT_WRITERS_H
 
 #include <string_view>
 
-#include "run/text_channel.h"
+#include "core/text_channel.h"
 
 namespace tavik {
 
@@ -33,4 +33,4 @@ void End_Line(TextChannel& out);
 
 }  // namespace tavik
 
-#endif  // TAVIK_RUN_REPORT_WRITERS_H
+#endif  // TAVIK_CORE_REPORT_WRITERS_H

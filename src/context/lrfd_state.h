@@ -2,13 +2,13 @@
 // groups and the summed distributed load at every node; per factored combination its head
 // loads (after the batter transformation) and the index of its axial force in the thrust
 // list of the section analysis.
-#ifndef TAVIK_LRFD_LRFD_STATE_H
-#define TAVIK_LRFD_LRFD_STATE_H
+#ifndef TAVIK_CONTEXT_LRFD_STATE_H
+#define TAVIK_CONTEXT_LRFD_STATE_H
 
 #include <array>
 
-#include "profile/pile_nodes.h"
-#include "run/problem_data.h"
+#include "context/pile_nodes.h"
+#include "core/problem_data.h"
 
 namespace tavik {
 
@@ -36,4 +36,4 @@ struct LrfdState {
 
 }  // namespace tavik
 
-#endif  // TAVIK_LRFD_LRFD_STATE_H
+#endif  // TAVIK_CONTEXT_LRFD_STATE_H
