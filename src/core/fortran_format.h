@@ -17,8 +17,8 @@
 //     negative ("Infinity" from w = 8, "-Infinity" from w = 9); asterisks when even
 //     "Inf"/"-Inf"/"NaN" does not fit. NaN is never signed.
 //   - Negative w or d are taken as 0. No routine fails or throws.
-#ifndef TAVIK_RUN_FORTRAN_FORMAT_H
-#define TAVIK_RUN_FORTRAN_FORMAT_H
+#ifndef TAVIK_CORE_FORTRAN_FORMAT_H
+#define TAVIK_CORE_FORTRAN_FORMAT_H
 
 #include <cstddef>
 #include <string>
@@ -75,4 +75,4 @@ class FortranLine {
 
 }  // namespace tavik
 
-#endif  // TAVIK_RUN_FORTRAN_FORMAT_H
+#endif  // TAVIK_CORE_FORTRAN_FORMAT_H
