@@ -2,7 +2,7 @@
 #include <exception>
 #include <memory>
 
-#include "run/error_vocabulary.h"
+#include "core/error_vocabulary.h"
 #include "run/names_file.h"
 #include "run/run_analysis.h"
 #include "tavik/tavik.h"
@@ -18,7 +18,8 @@ RunOutcome Outcome_Of(const RunContext& run) {
   outcome.error_meaning = std::string(Error_Meaning(run.Status.ErrorCode, run.Status.ErrorNumber));
   if (!run.Status.ErrorDetail.empty()) outcome.error_meaning += ": " + run.Status.ErrorDetail;
   for (int w = 1; w <= kMaxWarningNumber; ++w) {
-    if (run.Status.WarningTally[w] != 0) outcome.warnings.push_back({w, run.Status.WarningTally[w]});
+    if (run.Status.WarningTally[w] != 0)
+      outcome.warnings.push_back({w, run.Status.WarningTally[w]});
   }
   return outcome;
 }
@@ -61,7 +62,9 @@ RunOutcome Run_From_Names_File(const std::string& names_path) {
   });
 }
 
-const char* Version_Text() { return TAVIK_VERSION_TEXT; }
+const char* Version_Text() {
+  return TAVIK_VERSION_TEXT;
+}
 
 }  // namespace tavik
 

@@ -8,7 +8,7 @@
 #include "input/input_errors.h"
 #include "input/read_keyword_input.h"
 #include "run/console.h"
-#include "run/file_error_reason.h"
+#include "core/file_error_reason.h"
 #include "run/internal_units.h"
 #include "run/report_head.h"
 #include "run/warning_summary.h"
@@ -198,17 +198,6 @@ void Read_Input_Data(RunContext& run) {
   Read_Keyword_Input(run);
   if (run.Status.Has_Error()) return;
   run.Messages.Write_Line("Input of data completed");
-}
-
-void Stage_Not_Built(RunContext& run, std::string_view what) {
-  for (TextChannel* channel : {&run.Report, &run.Messages}) {
-    channel->Empty_Lines(2);
-    channel->Write_Line("**** Runtime Error No. 999 ****");
-    channel->Empty_Lines(1);
-    channel->Line().A("This build of Tavik cannot yet compute ").A(what).A(".");
-    channel->End_Line();
-  }
-  Terminate_With_Error(run, Runtime_Error_Code(kInternalError), kInternalError);
 }
 
 void Run_With_Files(RunContext& run) {

@@ -7,7 +7,7 @@
 #ifndef TAVIK_SECTIONS_MOMENT_CURVATURE_H
 #define TAVIK_SECTIONS_MOMENT_CURVATURE_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 #include "sections/ei_vars.h"
 
 namespace tavik {

@@ -1,7 +1,7 @@
 // The Newton search for the depth of the neutral axis at one curvature.
 #include <cmath>
 
-#include "run/run_status.h"
+#include "core/run_status.h"
 #include "sections/moment_curvature.h"
 
 namespace tavik {

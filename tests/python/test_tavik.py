@@ -2,7 +2,8 @@
 their error, threads give the results of single runs, and a sweep on a Dask cluster equals the
 same sweep on local threads.
 
-Run by CTest with Debian's /usr/bin/python3 and PYTHONPATH=build/python.
+Run by CTest against the package installed from a wheel into a fresh virtual environment
+(tests/python/test_installed_package.sh); by hand also with PYTHONPATH=build/python.
 """
 
 import math
