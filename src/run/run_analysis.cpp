@@ -3,12 +3,12 @@
 #include <cerrno>
 
 #include "analysis/lateral_analysis.h"
+#include "core/file_error_reason.h"
 #include "echo/echo_input.h"
 #include "input/input_checks.h"
 #include "input/input_errors.h"
 #include "input/read_keyword_input.h"
 #include "run/console.h"
-#include "core/file_error_reason.h"
 #include "run/internal_units.h"
 #include "run/report_head.h"
 #include "run/warning_summary.h"
@@ -106,15 +106,20 @@ void Compute(RunContext& run) {
   }
 }
 
+constexpr std::string_view kOutputFailureHeading = "**** Runtime Error No. 40 ****";
+
+std::string Output_Failure_Line(const RunContext& run) {
+  return "An output file could not be written completely: " + run.Status.ErrorDetail;
+}
+
 // The message block of runtime error 40 (an output file could not be written completely),
 // in the run-message file and the report where they can still be written.
 void Write_Output_Failure(RunContext& run) {
   for (TextChannel* channel : {&run.Messages, &run.Report}) {
     channel->Empty_Lines(2);
-    channel->Write_Line("**** Runtime Error No. 40 ****");
+    channel->Write_Line(kOutputFailureHeading);
     channel->Empty_Lines(1);
-    channel->Write_Line("An output file could not be written completely: " +
-                        run.Status.ErrorDetail);
+    channel->Write_Line(Output_Failure_Line(run));
   }
 }
 
@@ -180,8 +185,8 @@ void Close_Data_Files(RunContext& run) {
   }
   run.Messages.Close();
   if (Output_Failed(run)) {
-    Write_Console(run, "**** Runtime Error No. 40 ****");
-    Write_Console(run, "An output file could not be written completely: " + run.Status.ErrorDetail);
+    Write_Console(run, kOutputFailureHeading);
+    Write_Console(run, Output_Failure_Line(run));
   }
 }
 }  // namespace
