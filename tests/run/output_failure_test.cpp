@@ -117,6 +117,22 @@ TEST(OutputFailure, AFullRunMessageFileIsNamedOnTheConsoleAndInTheReport) {
   EXPECT_EQ(Last_Text_Line(paths.report), "The analysis ended due to a runtime error. ");
 }
 
+// Files that could not be written are what a host must learn first, even of a run that
+// ended on an error of its input: an empty input (input error 25) with a full run-message
+// file gives 240.
+TEST(OutputFailure, AFailedWriteOutranksAnEarlierError) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ScratchDir dir;
+  testing::Write_File(dir.File("empty.inp"), "");
+  const RunPaths paths{dir.File("empty.inp"), dir.File("run.out"), dir.File("run.plt"),
+                       "/dev/full"};
+  ::testing::internal::CaptureStderr();
+  const RunOutcome outcome = Run_Analysis(paths);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(outcome.status, 240);
+  EXPECT_EQ(outcome.message_code, "RUN00040");
+}
+
 // A host calling TGO gets the error number, not 0.
 TEST(OutputFailure, TgoReturns240) {
   ScratchDir dir;
