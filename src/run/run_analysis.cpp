@@ -78,9 +78,14 @@ void Refuse_Overlong_Line(RunContext& run) {
         .I(run.Input.First_Overlong_Line(), 0)
         .A(" of the input data file is longer than ")
         .I(static_cast<long long>(kMaxInputLineLength), 0)
-        .A(" characters, more than any input line holds.");
+        .A(" characters, the most an input line may hold.");
     channel->End_Line();
-    channel->Write_Line("Check that the file named as the input data file is one.");
+    channel->Line()
+        .A("An input line holds at most ")
+        .I(static_cast<long long>(kInputLineLength), 0)
+        .A(" characters of data: is this file an");
+    channel->End_Line();
+    channel->Write_Line("input data file?");
   }
   Terminate_With_Error(run, Input_Error_Code(kOverlongLineError), 100 + kOverlongLineError);
 }
