@@ -221,6 +221,8 @@ void Set_Head_Conditions(RunContext& run, const LoadCase& load_case) {
 IterationOutcome Iterate_Load_Case(RunContext& run, int case_number, bool check_thin_layers) {
   LateralAnalysisState& state = run.Analysis;
   const AnalysisOptions& options = run.Problem.Options;
+  AndersonHistory* const acceleration = state.Acceleration.get();
+  if (acceleration != nullptr) Reset_Accelerated_Iteration(*acceleration);
   for (int iteration = 1; iteration <= options.MaxIterations; ++iteration) {
     state.Iteration = iteration;
     Reset_Response_Maxima(run);
@@ -238,10 +240,12 @@ IterationOutcome Iterate_Load_Case(RunContext& run, int case_number, bool check_
                std::fabs(y1) >= options.ExcessDeflectionLimit) {
       return IterationOutcome::kExcessDeflection;
     }
+    if (acceleration != nullptr) Record_Solved_State(run.Nodes, *acceleration);
     Form_Soil_Moduli(run, check_thin_layers && iteration == 1);
     if (run.Status.Has_Error()) return IterationOutcome::kError;
     Update_EI_For_Case(run);
     if (run.Status.Has_Error()) return IterationOutcome::kError;
+    if (acceleration != nullptr) Accelerate_Iteration(run.Nodes, *acceleration);
   }
   return IterationOutcome::kNotConverged;
 }

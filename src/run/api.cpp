@@ -17,7 +17,8 @@ RunOutcome Outcome_Of(const RunContext& run) {
   outcome.message_code = run.Status.ErrorCode;
   outcome.error_meaning = std::string(Error_Meaning(run.Status.ErrorCode, run.Status.ErrorNumber));
   for (int w = 1; w <= kMaxWarningNumber; ++w) {
-    if (run.Status.WarningTally[w] != 0) outcome.warnings.push_back({w, run.Status.WarningTally[w]});
+    if (run.Status.WarningTally[w] != 0)
+      outcome.warnings.push_back({w, run.Status.WarningTally[w]});
   }
   return outcome;
 }
@@ -47,8 +48,13 @@ RunOutcome Guarded_Run(Body body) {
 }  // namespace
 
 RunOutcome Run_Analysis(const RunPaths& paths) {
+  return Run_Analysis(paths, RunOptions{});
+}
+
+RunOutcome Run_Analysis(const RunPaths& paths, const RunOptions& options) {
   return Guarded_Run([&](RunContext& run) {
     run.Files = RunFiles{paths.input, paths.report, paths.plot, paths.messages};
+    if (options.accelerate) run.Analysis.Acceleration = std::make_unique<AndersonHistory>();
     Run_With_Files(run);
   });
 }
@@ -60,7 +66,9 @@ RunOutcome Run_From_Names_File(const std::string& names_path) {
   });
 }
 
-const char* Version_Text() { return TAVIK_VERSION_TEXT; }
+const char* Version_Text() {
+  return TAVIK_VERSION_TEXT;
+}
 
 }  // namespace tavik
 

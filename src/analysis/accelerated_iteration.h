@@ -1,0 +1,48 @@
+// The opt-in accelerated iteration of a load case (`tavik run --accelerate`, never the
+// keyword input): Anderson mixing of the state the beam-column solve takes, the soil moduli
+// Es and the bending stiffnesses EI of the nodes. The literal scheme solves with the moduli
+// and stiffnesses formed from the previous solution, x(k+1) = G(x(k)); near the cracking
+// plateau of a section that fixed point is approached at about 1 % per iteration. The mixed
+// step takes the combination of the last few G values whose residuals G(x) - x cancel best
+// (least squares, each node weighted by the size of its value), which extrapolates along the
+// slow direction. The convergence test is unchanged (the largest change of deflection
+// between two solutions within the tolerance), so a converged case meets the same criterion.
+#ifndef TAVIK_ANALYSIS_ACCELERATED_ITERATION_H
+#define TAVIK_ANALYSIS_ACCELERATED_ITERATION_H
+
+#include <array>
+
+#include "profile/pile_nodes.h"
+
+namespace tavik {
+
+// The history of one load case's iterations: the states x solved with and the states G(x)
+// formed after them, the last kAndersonDepth + 1 of each (a ring), and the work columns of
+// the least-squares fit.
+inline constexpr int kAndersonDepth = 5;
+inline constexpr int kMixedValues = 2 * (kMaxNodeSlots + 1);  // Es then EI of every node
+using MixedArray = std::array<double, kMixedValues>;
+struct AndersonHistory {
+  int count = 0;  // entries held (at most kAndersonDepth + 1)
+  int next = 0;   // ring slot of the next entry
+  std::array<MixedArray, kAndersonDepth + 1> x{};
+  std::array<MixedArray, kAndersonDepth + 1> g{};
+  std::array<MixedArray, kAndersonDepth> q{};  // orthonormal columns of the weighted fit
+};
+
+// Starts the history of a load case.
+void Reset_Accelerated_Iteration(AndersonHistory& history);
+
+// Before the moduli and stiffnesses of an iteration are formed: records the state x the
+// iteration solved with (the nodes' Es and EI).
+void Record_Solved_State(const PileNodes& nodes, AndersonHistory& history);
+
+// After the moduli and stiffnesses G(x) are formed (in the nodes): records G(x) and replaces
+// the nodes' Es and EI by the mixed state. A mixed state with a value that is not finite, or
+// not positive where G(x) is, is not used: the nodes keep G(x) and the history restarts from
+// this iteration.
+void Accelerate_Iteration(PileNodes& nodes, AndersonHistory& history);
+
+}  // namespace tavik
+
+#endif  // TAVIK_ANALYSIS_ACCELERATED_ITERATION_H
