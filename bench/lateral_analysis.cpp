@@ -26,10 +26,10 @@
 #include "analysis/lateral_analysis.h"
 #include "analysis/pile_length_study.h"
 #include "analysis/solve_beam_column.h"
+#include "context/run_context.h"
+#include "core/unit_labels.h"
 #include "counting_allocator.h"
 #include "profile/pile_discretisation.h"
-#include "run/run_context.h"
-#include "run/unit_labels.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "run/fortran_format.h"
+#include "core/fortran_format.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <memory>
 
 #include "analysis/form_soil_moduli.h"
+#include "context/run_context.h"
+#include "core/unit_labels.h"
 #include "counting_allocator.h"
 #include "profile/pile_discretisation.h"
 #include "pycurves/py_framework.h"
-#include "run/run_context.h"
-#include "run/unit_labels.h"
 
 namespace {
 

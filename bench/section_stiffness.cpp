@@ -13,9 +13,9 @@
 
 #include <memory>
 
+#include "context/run_context.h"
+#include "core/unit_labels.h"
 #include "counting_allocator.h"
-#include "run/run_context.h"
-#include "run/unit_labels.h"
 #include "sections/moment_curvature.h"
 #include "sections/section_fixture.h"
 #include "sections/section_slicing.h"

@@ -9,9 +9,9 @@
 #include <new>
 #include <string>
 
+#include "context/run_context.h"
 #include "run/internal_units.h"
 #include "run/run_analysis.h"
-#include "run/run_context.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <new>
 #include <string>
 
+#include "context/run_context.h"
 #include "run/run_analysis.h"
-#include "run/run_context.h"
 
 namespace {
 

@@ -10,25 +10,9 @@
 #ifndef TAVIK_ANALYSIS_ACCELERATED_ITERATION_H
 #define TAVIK_ANALYSIS_ACCELERATED_ITERATION_H
 
-#include <array>
-
-#include "profile/pile_nodes.h"
+#include "context/anderson_history.h"
 
 namespace tavik {
-
-// The history of one load case's iterations: the states x solved with and the states G(x)
-// formed after them, the last kAndersonDepth + 1 of each (a ring), and the work columns of
-// the least-squares fit.
-inline constexpr int kAndersonDepth = 5;
-inline constexpr int kMixedValues = 2 * (kMaxNodeSlots + 1);  // Es then EI of every node
-using MixedArray = std::array<double, kMixedValues>;
-struct AndersonHistory {
-  int count = 0;  // entries held (at most kAndersonDepth + 1)
-  int next = 0;   // ring slot of the next entry
-  std::array<MixedArray, kAndersonDepth + 1> x{};
-  std::array<MixedArray, kAndersonDepth + 1> g{};
-  std::array<MixedArray, kAndersonDepth> q{};  // orthonormal columns of the weighted fit
-};
 
 // Starts the history of a load case.
 void Reset_Accelerated_Iteration(AndersonHistory& history);

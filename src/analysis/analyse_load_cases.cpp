@@ -9,11 +9,10 @@
 #include "analysis/pile_length_study.h"
 #include "analysis/response_summary.h"
 #include "analysis/solve_beam_column.h"
+#include "core/soil_type_codes.h"
 #include "lrfd/lrfd.h"
 #include "profile/pile_discretisation.h"
 #include "pycurves/py_framework.h"
-#include "pycurves/soil_type_codes.h"
-#include "run/run_analysis.h"
 
 namespace tavik {
 

@@ -5,7 +5,7 @@
 #ifndef TAVIK_ANALYSIS_ANALYSE_LOAD_CASES_H
 #define TAVIK_ANALYSIS_ANALYSE_LOAD_CASES_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "core/soil_type_codes.h"
 #include "profile/pile_discretisation.h"
 #include "pycurves/py_framework.h"
-#include "pycurves/soil_type_codes.h"
-#include "run/run_analysis.h"
 
 namespace tavik {
 

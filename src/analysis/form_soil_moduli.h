@@ -3,7 +3,7 @@
 #ifndef TAVIK_ANALYSIS_FORM_SOIL_MODULI_H
 #define TAVIK_ANALYSIS_FORM_SOIL_MODULI_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

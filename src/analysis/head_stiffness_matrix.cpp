@@ -6,8 +6,8 @@
 
 #include "analysis/analyse_load_cases.h"
 #include "analysis/load_case_report.h"
+#include "core/report_writers.h"
 #include "profile/pile_discretisation.h"
-#include "run/report_writers.h"
 
 namespace tavik {
 

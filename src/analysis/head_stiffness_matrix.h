@@ -8,7 +8,7 @@
 #ifndef TAVIK_ANALYSIS_HEAD_STIFFNESS_MATRIX_H
 #define TAVIK_ANALYSIS_HEAD_STIFFNESS_MATRIX_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

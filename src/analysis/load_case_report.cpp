@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analysis/solve_beam_column.h"
-#include "run/report_writers.h"
+#include "core/report_writers.h"
 
 namespace tavik {
 

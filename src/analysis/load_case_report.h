@@ -4,7 +4,7 @@
 #ifndef TAVIK_ANALYSIS_LOAD_CASE_REPORT_H
 #define TAVIK_ANALYSIS_LOAD_CASE_REPORT_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

@@ -6,7 +6,6 @@
 
 #include "analysis/solve_beam_column.h"
 #include "profile/pile_discretisation.h"
-#include "run/run_analysis.h"
 #include "sections/elastic_ei_tables.h"
 
 namespace tavik {

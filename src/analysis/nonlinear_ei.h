@@ -5,7 +5,7 @@
 #ifndef TAVIK_ANALYSIS_NONLINEAR_EI_H
 #define TAVIK_ANALYSIS_NONLINEAR_EI_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

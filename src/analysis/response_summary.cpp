@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/report_writers.h"
 #include "lrfd/lrfd.h"
-#include "run/report_writers.h"
 
 namespace tavik {
 

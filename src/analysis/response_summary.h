@@ -3,7 +3,7 @@
 #ifndef TAVIK_ANALYSIS_RESPONSE_SUMMARY_H
 #define TAVIK_ANALYSIS_RESPONSE_SUMMARY_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

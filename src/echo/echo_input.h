@@ -3,7 +3,7 @@
 #ifndef TAVIK_ECHO_ECHO_INPUT_H
 #define TAVIK_ECHO_ECHO_INPUT_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

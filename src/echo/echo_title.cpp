@@ -1,5 +1,5 @@
+#include "core/input_file.h"
 #include "echo/echo_blocks.h"
-#include "input/input_file.h"
 
 namespace tavik {
 

@@ -4,7 +4,7 @@
 #ifndef TAVIK_INPUT_BLOCK_READERS_H
 #define TAVIK_INPUT_BLOCK_READERS_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

@@ -1,6 +1,6 @@
+#include "core/soil_type_codes.h"
+#include "core/unit_labels.h"
 #include "input/input_checks.h"
-#include "pycurves/soil_type_codes.h"
-#include "run/unit_labels.h"
 
 namespace tavik {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "core/unit_labels.h"
 #include "input/input_checks.h"
-#include "run/unit_labels.h"
 
 namespace tavik {
 

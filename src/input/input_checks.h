@@ -11,7 +11,7 @@
 #ifndef TAVIK_INPUT_INPUT_CHECKS_H
 #define TAVIK_INPUT_INPUT_CHECKS_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

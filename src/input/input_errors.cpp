@@ -1,5 +1,6 @@
 #include "input/input_errors.h"
 
+#include <charconv>
 #include <string>
 
 namespace tavik {
@@ -11,6 +12,40 @@ void Heading(TextChannel& channel, int error) {
   channel.End_Line();
   channel.Empty_Lines(1);
 }
+// The length unit of the pile and soil depths: ft in US customary units, m in SI.
+std::string_view Depth_Unit(const RunContext& run) {
+  if (run.Problem.IUNITS == kUnitsUSCustomary) return " ft";
+  if (run.Problem.IUNITS == kUnitsSI) return " m";
+  return "";
+}
+
+// A value as the engineer wrote it: the shortest text that reads back to the same double
+// ("-50", "0.5"), not a fixed-width field.
+std::string Shortest(double x) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, x).ptr;
+  return std::string(text, end);
+}
+
+// A geometry that cannot be, on one line of a block: the heading, the block and line, what
+// is wrong (composed by the caller), the rule it breaks and the advice; then the input error
+// ends the run.
+void Report_Impossible_Geometry(RunContext& run, int error, std::string_view block, int line_number,
+                                const FortranLine& problem, std::string_view rule) {
+  for (TextChannel* channel : {&run.Report, &run.Messages}) {
+    Heading(*channel, error);
+    channel->Line().A("Problem: In the ").A(block).A(" block, line ").I(line_number, 0);
+    channel->Line().A(" of the input file,");
+    channel->End_Line();
+    channel->Line().A("         ").A(problem.str());
+    channel->End_Line();
+    channel->Line().A("         ").A(rule);
+    channel->End_Line();
+    channel->Write_Line("Solution: Correct the value in the input file.");
+  }
+  Terminate_With_Error(run, Input_Error_Code(error), 100 + error);
+}
+
 }  // namespace
 
 void Report_Unrecognized_Line(RunContext& run, std::string_view line) {
@@ -85,6 +120,26 @@ void Report_Value_Out_Of_Range(RunContext& run, std::string_view block, std::str
   }
   Terminate_With_Error(run, Input_Error_Code(kInputErrorValueOutOfRange),
                        100 + kInputErrorValueOutOfRange);
+}
+
+void Report_Section_Length_Not_Positive(RunContext& run, std::string_view block, int line_number,
+                                        int section, double length) {
+  FortranLine problem;
+  problem.A("section ").I(section, 0).A(" has a length of ").A(Shortest(length)).A(Depth_Unit(run));
+  problem.A(";");
+  Report_Impossible_Geometry(run, kInputErrorPileLength, block, line_number, problem,
+                             "a pile and each of its sections must be longer than zero.");
+}
+
+void Report_Layer_Top_Not_Above_Bottom(RunContext& run, std::string_view block, int line_number,
+                                       int layer, double top, double bottom) {
+  const std::string_view unit = Depth_Unit(run);
+  FortranLine problem;
+  problem.A("soil layer ").I(layer, 0).A(" has its top at ").A(Shortest(top)).A(unit);
+  problem.A(" and its bottom at ").A(Shortest(bottom)).A(unit);
+  problem.A(";");
+  Report_Impossible_Geometry(run, kInputErrorLayerTopNotAbove, block, line_number, problem,
+                             "the top must lie above the bottom (depths are positive downwards).");
 }
 
 }  // namespace tavik

@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "input/input_file.h"
-#include "run/run_context.h"
+#include "context/run_context.h"
+#include "core/input_file.h"
 
 namespace tavik {
 
@@ -17,6 +17,8 @@ inline constexpr int kInputErrorUnrecognizedLine = 99;  // INP00099: line out of
 inline constexpr int kInputErrorNotANumber = 90;        // INP00090
 inline constexpr int kInputErrorTableFull = 91;         // INP00091
 inline constexpr int kInputErrorValueOutOfRange = 92;   // INP00092
+inline constexpr int kInputErrorLayerTopNotAbove = 47;  // INP00047
+inline constexpr int kInputErrorPileLength = 57;        // INP00057
 
 // The unrecognised-line block: two empty lines, "***** INPUT ERROR *****", two empty lines,
 // "The following line is unrecognized or is out-of-order", two empty lines, the line padded
@@ -47,6 +49,16 @@ void Report_Count_Too_Large(RunContext& run, std::string_view block, std::string
 // A code or index outside its allowed values (input error 92), e.g. a section type of 17.
 void Report_Value_Out_Of_Range(RunContext& run, std::string_view block, std::string_view what,
                                int value, std::string_view allowed);
+
+// A section of zero or negative length (input error 57): a pile has a length greater than
+// zero, and so has each of its sections. `length` is in ft, m or the general length unit.
+void Report_Section_Length_Not_Positive(RunContext& run, std::string_view block, int line_number,
+                                        int section, double length);
+
+// A soil layer whose top is at or below its bottom (input error 47); depths in ft, m or the
+// general length unit, positive downwards.
+void Report_Layer_Top_Not_Above_Bottom(RunContext& run, std::string_view block, int line_number,
+                                       int layer, double top, double bottom);
 
 }  // namespace tavik
 

@@ -213,8 +213,16 @@ void Read_One_Section(RunContext& run, int i) {
 
   // Section dimensions are converted from mm to m as they are read, so the sub-readers
   // see them in metres.
+  int length_line = 0;
   for (const SectionValue& value : Values_Of_Type(section.SectionType)) {
     if (!Read_Section_Real(run, section.*value.field, value.quantity)) return;
+    if (value.field == kLength.field) length_line = run.Input.Line_Number();
+  }
+  // A micropile adds no length to the pile (its length is not read); every other section
+  // must be longer than zero, or the pile has no length to discretise.
+  if (section.SectionType != kMicropile && !(section.SectionLength > 0.0)) {
+    Report_Section_Length_Not_Positive(run, kSectionsBlock, length_line, i, section.SectionLength);
+    return;
   }
   if (section.SectionType == kRectangularConcrete) section.Width = section.SectionDepth;
 

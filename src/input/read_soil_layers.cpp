@@ -1,8 +1,8 @@
+#include "core/input_file.h"
+#include "core/soil_type_codes.h"
 #include "input/block_readers.h"
 #include "input/input_errors.h"
-#include "input/input_file.h"
 #include "input/read_soil_properties.h"
-#include "pycurves/soil_type_codes.h"
 
 namespace tavik {
 
@@ -54,6 +54,13 @@ void Read_Soil_Layers(RunContext& run) {
     read.Int(layer.SoilTypeIndex).Real(layer.XLayerTop).Real(layer.XLayerBottom);
     if (read.Failed()) {
       Report_Read_Failure(run, read, kSoilLayersBlock);
+      return;
+    }
+    // Depths are positive downwards: a layer's top lies above (at a smaller depth than) its
+    // bottom, or the layer holds no soil.
+    if (!(layer.XLayerTop < layer.XLayerBottom)) {
+      Report_Layer_Top_Not_Above_Bottom(run, kSoilLayersBlock, read.Line_Number(), j,
+                                        layer.XLayerTop, layer.XLayerBottom);
       return;
     }
     const std::string_view code = Soil_Type_Code(layer.SoilTypeIndex);

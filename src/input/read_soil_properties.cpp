@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "core/input_file.h"
 #include "input/input_errors.h"
-#include "input/input_file.h"
 
 namespace tavik {
 

@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "run/problem_data.h"
-#include "run/run_context.h"
+#include "context/run_context.h"
+#include "core/problem_data.h"
 
 namespace tavik {
 

@@ -1,7 +1,7 @@
 // Prestressing strand sub-block of a prestressed section.
+#include "core/fortran_format.h"
 #include "input/input_errors.h"
 #include "input/section_readers.h"
-#include "run/fortran_format.h"
 #include "sections/bar_positions.h"
 #include "sections/strand_table.h"
 

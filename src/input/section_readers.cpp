@@ -1,8 +1,8 @@
 // Reading helpers shared by the SECTIONS block readers.
 #include "input/section_readers.h"
 
+#include "core/fortran_format.h"
 #include "input/input_errors.h"
-#include "run/fortran_format.h"
 
 namespace tavik {
 

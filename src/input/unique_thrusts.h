@@ -3,7 +3,7 @@
 #ifndef TAVIK_INPUT_UNIQUE_THRUSTS_H
 #define TAVIK_INPUT_UNIQUE_THRUSTS_H
 
-#include "run/problem_data.h"
+#include "core/problem_data.h"
 
 namespace tavik {
 

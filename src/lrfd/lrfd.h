@@ -5,7 +5,7 @@
 #ifndef TAVIK_LRFD_LRFD_H
 #define TAVIK_LRFD_LRFD_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

@@ -2,8 +2,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/unit_labels.h"
 #include "lrfd/lrfd.h"
-#include "run/unit_labels.h"
 
 namespace tavik {
 

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/report_writers.h"
+#include "core/run_status.h"
 #include "lrfd/lrfd.h"
-#include "run/report_writers.h"
-#include "run/run_status.h"
 #include "sections/elastic_ei_tables.h"
 
 namespace tavik {

@@ -4,9 +4,9 @@
 #include <climits>
 #include <cmath>
 
+#include "context/current_soil.h"
 #include "lrfd/lrfd.h"
 #include "profile/pile_discretisation.h"
-#include "pycurves/current_soil.h"
 
 namespace tavik {
 

@@ -7,7 +7,7 @@
 #ifndef TAVIK_PROFILE_PILE_DISCRETISATION_H
 #define TAVIK_PROFILE_PILE_DISCRETISATION_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

@@ -16,8 +16,8 @@
 
 #include <algorithm>
 
-#include "run/problem_data.h"
-#include "run/run_context.h"
+#include "context/run_context.h"
+#include "core/problem_data.h"
 
 namespace tavik {
 

@@ -2,8 +2,8 @@
 // the interface rules between layers of different soil classes, and its diagnostics.
 #include <cmath>
 
+#include "core/soil_code_names.h"
 #include "profile/soil_lookup.h"
-#include "pycurves/soil_code_names.h"
 
 namespace tavik {
 

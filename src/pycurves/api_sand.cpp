@@ -294,7 +294,7 @@ void PY_APISand(RunContext& run, int j) {
     // 8. Default subgrade modulus.
     const bool default_k = k == 0.0;
     if (default_k) {
-      k = Default_Sand_k(run, phi_r, gamma, problem.IUNITS);
+      k = Default_Sand_k(run, phi_r, problem.IUNITS);
       if (run.Status.Has_Error()) return;
     }
 

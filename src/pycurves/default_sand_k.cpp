@@ -14,14 +14,13 @@ constexpr double kPowerLawLimit = 40.0;  // degrees: a constant k above it
 constexpr double kFactorUS = 1.209829E-7;
 constexpr double kExponentUS = 5.694468;
 constexpr double kLimitUS = 160.54745;
-// SI, kN/m**3: sand below the water table (gamma' at most 12.225 kN/m**3) and above it.
-constexpr double kSubmergedUnitWeightLimit = 12.225;
-constexpr double kFactorSIDry = 0.00003284046;
-constexpr double kExponentSIDry = 5.694468;
-constexpr double kLimitSIDry = 43580.148;
-constexpr double kFactorSISubmerged = 4.1417488E-6;
-constexpr double kExponentSISubmerged = 6.4161181;
-constexpr double kLimitSISubmerged = 78739.008;
+// SI, kN/m**3: the same curve in SI units (1 lb/in**3 = 271.447 kN/m**3), for sand above
+// and below the water table alike. Moist sand is stiffer than submerged sand for the same
+// friction angle, so one curve that is not stiffer below the water table errs on the safe
+// side and gives the same soil in both unit systems.
+constexpr double kFactorSI = 0.00003284046;
+constexpr double kExponentSI = 5.694468;
+constexpr double kLimitSI = 43580.148;
 
 constexpr int kRuntimeErrorGeneralUnits = 13;
 
@@ -46,17 +45,14 @@ void Report_No_Default_In_General_Units(RunContext& run) {
 
 }  // namespace
 
-double Default_Sand_k(RunContext& run, double phi_r, double gamma, int iunits) {
+double Default_Sand_k(RunContext& run, double phi_r, int iunits) {
   const double phi = phi_r * 180.0 / std::numbers::pi;  // (phi_r 180)/pi, in that order
   const bool power_law = phi <= kPowerLawLimit;
   if (iunits == kUnitsUSCustomary) {
     return power_law ? kFactorUS * std::pow(phi, kExponentUS) : kLimitUS;
   }
   if (iunits == kUnitsSI) {
-    if (gamma > kSubmergedUnitWeightLimit) {
-      return power_law ? kFactorSIDry * std::pow(phi, kExponentSIDry) : kLimitSIDry;
-    }
-    return power_law ? kFactorSISubmerged * std::pow(phi, kExponentSISubmerged) : kLimitSISubmerged;
+    return power_law ? kFactorSI * std::pow(phi, kExponentSI) : kLimitSI;
   }
   Report_No_Default_In_General_Units(run);
   return 0.0;

@@ -3,8 +3,8 @@
 // is null have no criterion: the analysis leaves their nodes' moduli as they are.
 #include <array>
 
+#include "core/soil_type_codes.h"
 #include "pycurves/py_framework.h"
-#include "pycurves/soil_type_codes.h"
 
 namespace tavik {
 

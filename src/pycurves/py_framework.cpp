@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "profile/equivalent_depth.h"
+#include "core/report_writers.h"
 #include "profile/pile_discretisation.h"
-#include "run/report_writers.h"
+#include "pycurves/equivalent_depth.h"
 
 namespace tavik {
 

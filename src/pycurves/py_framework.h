@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

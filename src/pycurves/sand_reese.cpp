@@ -7,13 +7,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/report_writers.h"
 #include "profile/pile_discretisation.h"
 #include "profile/soil_lookup.h"
 #include "pycurves/criterion_factors.h"
 #include "pycurves/default_sand_k.h"
 #include "pycurves/py_framework.h"
 #include "pycurves/sand_terms.h"
-#include "run/report_writers.h"
 
 namespace tavik {
 
@@ -369,7 +369,7 @@ void PY_SandReese(RunContext& run, int j) {
     } else {
       layer.SubgradeModulusTop = 0.0;
       layer.SubgradeModulusBottom = 0.0;
-      k = Default_Sand_k(run, phi_r, gamma, problem.IUNITS);
+      k = Default_Sand_k(run, phi_r, problem.IUNITS);
       if (run.Status.Has_Error()) return;
     }
 

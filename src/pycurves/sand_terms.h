@@ -6,7 +6,7 @@
 #ifndef TAVIK_PYCURVES_SAND_TERMS_H
 #define TAVIK_PYCURVES_SAND_TERMS_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/soil_code_names.h"
 #include "profile/pile_discretisation.h"
 #include "profile/soil_lookup.h"
 #include "pycurves/py_framework.h"
-#include "pycurves/soil_code_names.h"
 
 namespace tavik {
 

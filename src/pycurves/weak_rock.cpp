@@ -7,10 +7,10 @@
 #include <array>
 #include <cmath>
 
+#include "core/soil_code_names.h"
 #include "profile/pile_discretisation.h"
 #include "profile/soil_lookup.h"
 #include "pycurves/py_framework.h"
-#include "pycurves/soil_code_names.h"
 
 namespace tavik {
 

@@ -2,7 +2,7 @@
 #include <exception>
 #include <memory>
 
-#include "run/error_vocabulary.h"
+#include "core/error_vocabulary.h"
 #include "run/names_file.h"
 #include "run/run_analysis.h"
 #include "tavik/tavik.h"

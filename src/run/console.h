@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

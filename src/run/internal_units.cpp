@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "pycurves/soil_type_codes.h"
+#include "core/soil_type_codes.h"
 
 namespace tavik {
 

@@ -3,7 +3,7 @@
 #ifndef TAVIK_RUN_INTERNAL_UNITS_H
 #define TAVIK_RUN_INTERNAL_UNITS_H
 
-#include "run/problem_data.h"
+#include "core/problem_data.h"
 
 namespace tavik {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

@@ -130,17 +130,6 @@ void Read_Input_Data(RunContext& run) {
   run.Messages.Write_Line("Input of data completed");
 }
 
-void Stage_Not_Built(RunContext& run, std::string_view what) {
-  for (TextChannel* channel : {&run.Report, &run.Messages}) {
-    channel->Empty_Lines(2);
-    channel->Write_Line("**** Runtime Error No. 999 ****");
-    channel->Empty_Lines(1);
-    channel->Line().A("This build of Tavik cannot yet compute ").A(what).A(".");
-    channel->End_Line();
-  }
-  Terminate_With_Error(run, Runtime_Error_Code(kInternalError), kInternalError);
-}
-
 void Run_With_Files(RunContext& run) {
   if (Open_Data_Files(run)) Run_With_Open_Files(run);
   Close_Data_Files(run);

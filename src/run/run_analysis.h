@@ -2,7 +2,7 @@
 #ifndef TAVIK_RUN_RUN_ANALYSIS_H
 #define TAVIK_RUN_RUN_ANALYSIS_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 
@@ -18,9 +18,6 @@ void Run_With_Open_Files(RunContext& run);
 // Step 7 of a run: reads the format word and hands the file to its reader. Only the keyword
 // format "TAVIKP6" is read; the older positional formats are refused with input error 99.
 void Read_Input_Data(RunContext& run);
-
-// Ends the run with internal error 999 and a message naming a stage this build cannot do.
-void Stage_Not_Built(RunContext& run, std::string_view what);
 
 }  // namespace tavik
 

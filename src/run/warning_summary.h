@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "run/run_status.h"
-#include "run/text_channel.h"
+#include "core/run_status.h"
+#include "core/text_channel.h"
 
 namespace tavik {
 

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "run/problem_data.h"
+#include "core/problem_data.h"
 
 namespace tavik {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "run/problem_data.h"
+#include "core/problem_data.h"
 
 namespace tavik {
 

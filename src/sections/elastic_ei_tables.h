@@ -4,7 +4,7 @@
 #ifndef TAVIK_SECTIONS_ELASTIC_EI_TABLES_H
 #define TAVIK_SECTIONS_ELASTIC_EI_TABLES_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 #include "sections/ei_vars.h"
 
 namespace tavik {

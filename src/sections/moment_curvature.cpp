@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "run/run_status.h"
+#include "core/run_status.h"
 #include "sections/section_reports.h"
 #include "sections/section_slicing.h"
 

@@ -5,9 +5,9 @@
 #include <array>
 #include <string_view>
 
-#include "echo/echo_blocks.h"
-#include "run/report_writers.h"
-#include "run/unit_labels.h"
+#include "core/report_layout.h"
+#include "core/report_writers.h"
+#include "core/unit_labels.h"
 #include "sections/section_reports.h"
 
 namespace tavik {
@@ -29,7 +29,7 @@ constexpr int kPlotLabelColumn = 81;
 constexpr int kThrustNumberWidth = 7;
 constexpr int kThrustGap = 9;
 constexpr int kThrustWidth = 12;
-constexpr int kForceLabelGap = 20;  // before the force label of the thrust table's head
+constexpr int kForceLabelGap = 20;  // before the force label on the thrust table's unit line
 constexpr int kHeadingThrustWidth = 10;
 constexpr int kForceDecimals = 3;
 constexpr int kLabelA7 = 7;
@@ -218,7 +218,9 @@ void Write_Thrust_List(RunContext& run, const SectionEngineState& engine, bool d
     run.Plot.End_Line();
   }
 
-  report.Line().A("   Number     Axial Thrust Force").X(kForceLabelGap).A(engine.Labels.c_SecForce);
+  // Three head lines: the names, the unit above the thrust column, the rule.
+  report.Write_Line("   Number     Axial Thrust Force");
+  report.Line().X(kForceLabelGap).A(engine.Labels.c_SecForce);
   report.End_Line();
   report.Write_Line("   ------     ------------------");
   for (int t = 1; t <= thrusts; ++t) {

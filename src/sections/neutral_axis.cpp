@@ -2,7 +2,7 @@
 #include <array>
 #include <cmath>
 
-#include "run/run_status.h"
+#include "core/run_status.h"
 #include "sections/moment_curvature.h"
 
 namespace tavik {

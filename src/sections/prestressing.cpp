@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "run/run_status.h"
+#include "core/run_status.h"
 
 namespace tavik {
 

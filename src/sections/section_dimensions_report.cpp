@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "echo/echo_blocks.h"
-#include "run/unit_labels.h"
+#include "core/report_layout.h"
+#include "core/unit_labels.h"
 #include "sections/section_reports.h"
 
 namespace tavik {

@@ -13,7 +13,7 @@
 
 #include <string_view>
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 #include "sections/ei_vars.h"
 
 namespace tavik {

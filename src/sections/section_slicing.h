@@ -6,7 +6,7 @@
 #ifndef TAVIK_SECTIONS_SECTION_SLICING_H
 #define TAVIK_SECTIONS_SECTION_SLICING_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 #include "sections/ei_vars.h"
 
 namespace tavik {

@@ -3,7 +3,7 @@
 #ifndef TAVIK_SECTIONS_STIFFNESS_ONLY_H
 #define TAVIK_SECTIONS_STIFFNESS_ONLY_H
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik {
 

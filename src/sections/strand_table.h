@@ -3,7 +3,7 @@
 #ifndef TAVIK_SECTIONS_STRAND_TABLE_H
 #define TAVIK_SECTIONS_STRAND_TABLE_H
 
-#include "run/problem_data.h"
+#include "core/problem_data.h"
 
 namespace tavik {
 

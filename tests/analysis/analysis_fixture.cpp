@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "analysis/lateral_analysis.h"
-#include "run/unit_labels.h"
+#include "core/unit_labels.h"
 #include "test_support.h"
 
 namespace tavik::testing {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 
 namespace tavik::testing {
 

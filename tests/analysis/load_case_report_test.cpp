@@ -7,7 +7,7 @@
 
 #include "analysis/analysis_fixture.h"
 #include "analysis/load_case_report.h"
-#include "run/run_status.h"
+#include "core/run_status.h"
 #include "test_support.h"
 
 namespace tavik {

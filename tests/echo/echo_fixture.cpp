@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/unit_labels.h"
 #include "echo/echo_input.h"
-#include "run/unit_labels.h"
 
 namespace tavik::testing {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/problem_data.h"
 #include "input/input_fixture.h"
-#include "run/problem_data.h"
 
 namespace tavik::testing {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/input_file.h"
 #include "input/block_readers.h"
-#include "input/input_file.h"
 #include "input/input_fixture.h"
 
 namespace tavik {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "input/input_file.h"
+#include "core/input_file.h"
 #include "input/input_fixture.h"
 #include "input/read_keyword_input.h"
 

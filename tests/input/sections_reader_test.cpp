@@ -573,5 +573,36 @@ TEST(SectionsReader, StopsAtTheFirstError) {
   EXPECT_FALSE(Contains_Lines(r.messages, {"Reading section properties for Section 3"}));
 }
 
+TEST(SectionsReader, ASectionWithoutLengthEndsTheRunNamingItsLine) {
+  // A pile of -50 ft (or of no length) cannot be discretised: input error 57 before any
+  // computation, naming the line of the length (line 4: count, number, type, length).
+  struct Case {
+    const char* name;
+    std::string text;
+    int error;
+  };
+  const Case cases[] = {
+      {"negative length", "1\n" + Drilled_Shaft(1, "-50.0", "36.0"), 157},
+      {"zero length", "1\n" + Drilled_Shaft(1, "0.0", "36.0"), 157},
+      {"second section negative",
+       "2\n" + Drilled_Shaft(1, "10.0", "36.0") + Drilled_Shaft(2, "-1.0", "36.0"), 157},
+      {"positive lengths", "2\n" + Drilled_Shaft(1, "10.0", "36.0") + Drilled_Shaft(2, "5", "36.0"),
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult result = Read(c.text);
+    EXPECT_EQ(result.error(), c.error);
+  }
+  const ReadResult result = Read(cases[0].text);
+  EXPECT_EQ(result.run->Status.ErrorCode, "INP00057");
+  EXPECT_TRUE(Contains_Lines(result.report,
+                             {"**** Input Data Error No. 57 ****", "",
+                              "Problem: In the SECTIONS block, line 4 of the input file,",
+                              "         section 1 has a length of -50 ft;",
+                              "         a pile and each of its sections must be longer than zero.",
+                              "Solution: Correct the value in the input file."}));
+}
+
 }  // namespace
 }  // namespace tavik

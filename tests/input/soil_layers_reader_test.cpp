@@ -314,6 +314,9 @@ TEST(SoilLayersReader, MalformedBlocksEndTheRunWithAnInputError) {
       {"Piedmont test type 5 on the top line", "1\n10 0 10\n11 5 13 14 15 16\n", 192},
       {"Piedmont test type 0 on the bottom line",
        "1\n10 0 10\n11 1 13 14 15 16\n21 0 23 24 25 26\n", 192},
+      {"bottom above the top", "1\n1 0 -15\n", 147},
+      {"no thickness", "1\n1 10 10\n", 147},
+      {"second layer upside down", "2\n7 0 10\n100\n100\n7 20 10\n", 147},
       {"layer count not an integer", "2.5\n", 190},
       {"layer depth not a number", "1\n1 0 ten\n", 190},
       {"property value not a number", "1\n5 0 10\n110 thirty 0\n", 190},
@@ -329,6 +332,19 @@ TEST(SoilLayersReader, MalformedBlocksEndTheRunWithAnInputError) {
     const auto result = testing::Run_Reader(Read_Soil_Layers, c.text);
     EXPECT_EQ(result.error(), c.error);
   }
+}
+
+TEST(SoilLayersReader, ALayerUpsideDownNamesItsLineAndDepths) {
+  const auto result = testing::Run_Reader(Read_Soil_Layers, "1\n1 0 -15\n",
+                                          [](RunContext& run) { run.Problem.IUNITS = kUnitsSI; });
+  EXPECT_EQ(result.run->Status.ErrorCode, "INP00047");
+  EXPECT_EQ(result.problem().i_Number_of_Layers, 0);
+  EXPECT_TRUE(testing::Contains_Lines(
+      result.report, {"**** Input Data Error No. 47 ****", "",
+                      "Problem: In the SOIL LAYERS block, line 2 of the input file,",
+                      "         soil layer 1 has its top at 0 m and its bottom at -15 m;",
+                      "         the top must lie above the bottom (depths are positive downwards).",
+                      "Solution: Correct the value in the input file."}));
 }
 
 TEST(SoilLayersReader, RejectedLayerCountStoresNothing) {

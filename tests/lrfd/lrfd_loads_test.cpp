@@ -8,8 +8,8 @@
 #include <string>
 
 #include "analysis/analysis_fixture.h"
+#include "core/unit_labels.h"
 #include "lrfd/lrfd.h"
-#include "run/unit_labels.h"
 #include "test_support.h"
 
 namespace tavik {

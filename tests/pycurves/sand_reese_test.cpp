@@ -110,9 +110,9 @@ TEST(SandReese, SlopingGroundByDeflectionDirection) {
 TEST(SandReese, DefaultSubgradeModulus) {
   // k = 0 on input: the modulus at zero deflection is k z with the default k.
   // US: 1.209829E-7 * 30^5.694468 = 31.199218 pci; above 40 degrees 160.54745.
-  // SI (kN/m**3), phi = 35: 0.00003284046 * 35^5.694468 = 20373.0148 for a unit weight
-  // above 12.225, 4.1417488E-6 * 35^6.4161181 = 33427.7143 at or below it; above 40
-  // degrees 43580.148 and 78739.008.
+  // SI (kN/m**3), phi = 35: 0.00003284046 * 35^5.694468 = 20373.0148 (the US curve times
+  // 271.447 kN/m**3 per lb/in**3), above the water table and submerged alike (effective unit
+  // weight above and at or below 12.225); above 40 degrees 43580.148 = 160.54745 * 271.447.
   struct Case {
     int iunits;
     double phi;
@@ -123,9 +123,9 @@ TEST(SandReese, DefaultSubgradeModulus) {
       {kUnitsUSCustomary, 30.0, 0.04, 31.19921792},
       {kUnitsUSCustomary, 42.0, 0.04, 160.54745},
       {kUnitsSI, 35.0, 15.0, 20373.01477},
-      {kUnitsSI, 35.0, 10.0, 33427.71433},
+      {kUnitsSI, 35.0, 10.0, 20373.01477},
       {kUnitsSI, 42.0, 15.0, 43580.148},
-      {kUnitsSI, 42.0, 12.225, 78739.008},
+      {kUnitsSI, 42.0, 12.225, 43580.148},
   };
   for (const Case& c : cases) {
     ProfileRun r(c.iunits);

@@ -4,7 +4,7 @@
 // units are left as read.
 #include <gtest/gtest.h>
 
-#include "pycurves/soil_type_codes.h"
+#include "core/soil_type_codes.h"
 #include "run/internal_units.h"
 
 namespace tavik {

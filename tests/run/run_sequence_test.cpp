@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "run/run_status.h"
+#include "core/run_status.h"
 #include "tavik/tavik.h"
 #include "test_support.h"
 
@@ -87,10 +87,8 @@ TEST(TgoEntry, EmptyInputEndsOnInputError25) {
   EXPECT_EQ(Tgo_In(dir.path()), 125);
   const std::vector<std::string> messages = {
       "**** Input Data Error No. 25 ****",
-      "Size of input data file is 0 bytes.  No analysis performed.",
-      "",
-      "The analysis ended due to an input error. ",
-      ""};
+      "Size of input data file is 0 bytes.  No analysis performed.", "",
+      "The analysis ended due to an input error. ", ""};
   EXPECT_EQ(Read_Lines(dir.File("case.msg")), messages);
   const std::vector<std::string> report = {
       "",
@@ -117,20 +115,15 @@ TEST(TgoEntry, PositionalFormatsAreRefused) {
     EXPECT_EQ(Tgo_In(dir.path()), 199) << first_line;
     std::string shown = first_line;
     shown.resize(256, ' ');
-    const std::vector<std::string> block = {"",
-                                            "",
-                                            "***** INPUT ERROR *****",
-                                            "",
-                                            "",
-                                            "The following line is unrecognized or is out-of-order",
-                                            "",
-                                            "",
-                                            shown,
-                                            "",
-                                            ""};
+    const std::vector<std::string> block = {
+        "", "", "***** INPUT ERROR *****",
+        "", "", "The following line is unrecognized or is out-of-order",
+        "", "", shown,
+        "", ""};
     std::vector<std::string> report = block;
-    report.insert(report.end(), {"", "", "Tavik ended prematurely due to input error number INP00099",
-                                 "", "The analysis ended due to an input error. ", ""});
+    report.insert(report.end(),
+                  {"", "", "Tavik ended prematurely due to input error number INP00099", "",
+                   "The analysis ended due to an input error. ", ""});
     EXPECT_EQ(Read_Lines(dir.File("case.out")), report);
     std::vector<std::string> messages = block;
     messages.insert(messages.end(), {"", "The analysis ended due to an input error. ", ""});

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "run/run_context.h"
-#include "run/unit_labels.h"
+#include "context/run_context.h"
+#include "core/unit_labels.h"
 #include "sections/moment_curvature.h"
 #include "sections/section_fixture.h"
 #include "sections/section_slicing.h"

@@ -1,6 +1,6 @@
 #include "sections/section_fixture.h"
 
-#include "run/unit_labels.h"
+#include "core/unit_labels.h"
 #include "sections/bar_positions.h"
 #include "sections/section_stiffness.h"
 #include "test_support.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "run/run_context.h"
+#include "context/run_context.h"
 #include "sections/ei_vars.h"
 
 namespace tavik::testing {

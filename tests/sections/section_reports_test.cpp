@@ -83,7 +83,8 @@ TEST(SectionDimensions, DrilledShaftBlockCapacitiesAndBarTable) {
       "",
       "Axial Structural Capacities:",
       "----------------------------",
-      Labelled_Line("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As", "       3997.346 kips   "),
+      Labelled_Line("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As",
+                    "       3997.346 kips   "),
       Labelled_Line("Tensile Load for Cracking of Concrete", "       -451.119 kips   "),
       Labelled_Line("Nominal Axial Tensile Capacity  ", "       -568.800 kips   "),
       "",
@@ -409,7 +410,10 @@ TEST(MomentCurvatureReport, ThrustListBlocksAndLine3) {
   const std::string kNote =
       "The following computations were performed only for the axial thrust values in the valid "
       "range.";
-  const std::string kHead = "   Number     Axial Thrust Force" + Blanks(20) + " kips   ";
+  // The head is three lines: the names, the force unit above the thrust column (20 blanks and
+  // the 8-character label), the rule.
+  const std::string kHead = "   Number     Axial Thrust Force";
+  const std::string kUnit = Blanks(20) + " kips   ";
   const std::string kRule = "   ------     ------------------";
   const std::string kRow1 = "      1" + Blanks(9) + "     -50.000";  // I7, 9X, F12.3
   const std::string kRow2 = "      2" + Blanks(9) + "    1250.500";
@@ -422,13 +426,14 @@ TEST(MomentCurvatureReport, ThrustListBlocksAndLine3) {
       "Number of Axial Thrust Force Values Determined from Input Data = 2",
       "",
       kHead,
+      kUnit,
       kRule,
       kRow1,
       kRow2};
   const std::vector<std::string> kFull = {
       "",    "",    "Number of Axial Thrust Force Values Determined from Pile-head Loadings = 2",
-      "",    kHead, kRule,
-      kRow1, kRow2};
+      "",    kHead, kUnit,
+      kRule, kRow1, kRow2};
   const std::string kPlotCount = "    2" + Blanks(75);  // I5, then the label at column 81
   struct Case {
     const char* name;
@@ -479,6 +484,22 @@ TEST(MomentCurvatureReport, ThrustListBlocksAndLine3) {
     EXPECT_EQ(out.report, k.report);
     EXPECT_EQ(out.plot, k.plot);
   }
+
+  // In SI units the unit line carries the kN label; the rows follow the rule at once.
+  SectionReportCase si = Prestressed_Square_SI_Case();
+  si.run->Problem.Options.ICOM = kFullAnalysis;
+  si.engine.NumThrusts = 1;
+  si.engine.Thrust[1] = 100.0;
+  const std::vector<std::string> report =
+      Write_Through(si, [](RunContext& run, const SectionEngineState& engine, const PileSection&) {
+        Write_Thrust_List(run, engine, false, true);
+      }).report;
+  const auto head = std::find(report.begin(), report.end(), kHead);
+  ASSERT_NE(head, report.end());
+  ASSERT_GE(report.end() - head, 4);
+  EXPECT_EQ(*(head + 1), Blanks(20) + " kN     ");
+  EXPECT_EQ(*(head + 2), kRule);
+  EXPECT_EQ(*(head + 3), "      1" + Blanks(9) + "     100.000");
 }
 
 TEST(MomentCurvatureReport, EmptyThrustListKeepsTheTableHeadAndAnEmptySummary) {
