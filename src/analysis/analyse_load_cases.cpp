@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/accelerated_iteration.h"
 #include "analysis/form_soil_moduli.h"
 #include "analysis/head_stiffness_matrix.h"
 #include "analysis/load_case_report.h"

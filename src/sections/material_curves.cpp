@@ -6,11 +6,18 @@
 namespace tavik {
 
 namespace {
+// Concrete (Hognestad parabola to eps0, then a straight line down to 0.85 f'c at the
+// crushing strain; a small residual stress beyond it).
 constexpr double kPsiPerKsi = 1000.0;
 constexpr double kModulusPerRootFc = 57.0;     // Ec = 57 sqrt(1000 f'c) ksi
 constexpr double kRuptureReinforced = 0.0075;  // fr = 7.5 sqrt(f'c psi) psi
 constexpr double kRupturePrestressed = 0.004;  // fr = 4 sqrt(f'c psi) psi
 constexpr double kPeakStrainFactor = 1.7;      // eps0 = 1.7 f'c / Ec
+constexpr double kCrushingStrain = 0.0038;
+constexpr double kDescendingDrop = 0.15;  // to 0.85 f'c at the crushing strain
+// Crushed concrete keeps a token stress, 0.001 in the section's stress unit (ksi or kPa),
+// so that its slices never carry exactly nothing.
+constexpr double kResidualStress = 0.001;
 
 // Prestressing strands: elastic line to a limit strain, then the PCI power formulas.
 constexpr double kStrandModulus = 28500.0;  // ksi, the curves' own elastic line
@@ -38,9 +45,15 @@ double Bilinear_Bar_Stress(double fpu, double limit_strain, double x) {
   return x < 0.0 ? -fpu : fpu;
 }
 
+// Tension branch of the concrete curve: the mirror of the parabola, -f'c (2r - r**2).
 // Elastic, perfectly plastic steel: E eps limited to +-fy.
 double Limited(double sigma, double fy) {
   return std::max(-fy, std::min(fy, sigma));
+}
+
+double Tension_Parabola(double fc, double strain, double eps0) {
+  const double r = std::fabs(strain / eps0);
+  return -fc * (2.0 * r - r * r);
 }
 }  // namespace
 
@@ -100,7 +113,13 @@ double Compute_Concrete_Stresses(EI_Vars& vars, double phi, double c) {
   // come first, then the slices in tension.
   int k = 1;
   for (; k <= kNumSlices && vars.Strain[k] > 0.0; ++k) {
-    const double sigma = Concrete_Compression_Stress(fc, eps0, vars.Strain[k]);
+    const double eps = vars.Strain[k];
+    double sigma = kResidualStress;
+    if (eps <= kCrushingStrain) {
+      const double r = eps / eps0;
+      sigma = r < 1.0 ? fc * (2.0 * r - r * r)
+                      : fc - kDescendingDrop * fc * (eps - eps0) / (kCrushingStrain - eps0);
+    }
     vars.ConcreteStress[k] = sigma;
     force += sigma * vars.ConcreteSliceArea[k];
   }
@@ -137,12 +156,12 @@ double Compute_Core_Concrete_Stresses(EI_Vars& vars, double phi, double c) {
           cracked = true;
         }
       }
-    } else if (eps <= kConcreteCrushingStrain) {
+    } else if (eps <= kCrushingStrain) {
       // Confined by the core: the parabola throughout.
       const double r = eps / eps0;
       sigma = fc * (2.0 * r - r * r);
     } else {
-      sigma = kConcreteResidualStress;
+      sigma = kResidualStress;
     }
     vars.CoreConcreteStress[k] = sigma;
     force += sigma * vars.CoreConcreteSliceArea[k];

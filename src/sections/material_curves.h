@@ -10,36 +10,9 @@
 #ifndef TAVIK_SECTIONS_MATERIAL_CURVES_H
 #define TAVIK_SECTIONS_MATERIAL_CURVES_H
 
-#include <cmath>
-
 #include "sections/ei_vars.h"
 
 namespace tavik {
-
-// Concrete (Hognestad parabola to eps0, then a straight line down to 0.85 f'c at the
-// crushing strain; a small residual stress beyond it).
-inline constexpr double kConcreteCrushingStrain = 0.0038;
-inline constexpr double kConcreteDescendingDrop = 0.15;  // to 0.85 f'c at the crushing strain
-// Crushed concrete keeps a token stress, 0.001 in the section's stress unit (ksi or kPa),
-// so that its slices never carry exactly nothing.
-inline constexpr double kConcreteResidualStress = 0.001;
-
-// The concrete curve at a compressive (positive) strain eps.
-inline double Concrete_Compression_Stress(double fc, double eps0, double eps) {
-  if (eps <= kConcreteCrushingStrain) {
-    const double r = eps / eps0;
-    return r < 1.0 ? fc * (2.0 * r - r * r)
-                   : fc - kConcreteDescendingDrop * fc * (eps - eps0) /
-                              (kConcreteCrushingStrain - eps0);
-  }
-  return kConcreteResidualStress;
-}
-
-// Tension branch of the concrete curve: the mirror of the parabola, -f'c (2r - r**2).
-inline double Tension_Parabola(double fc, double strain, double eps0) {
-  const double r = std::fabs(strain / eps0);
-  return -fc * (2.0 * r - r * r);
-}
 
 // Concrete constants from f'c (i_ConcreteModel 2): Ec = 57000 sqrt(f'c) psi, the modulus of
 // rupture 7.5 sqrt(f'c) psi (reinforced) or 4 sqrt(f'c) psi (prestressed) as a tension,

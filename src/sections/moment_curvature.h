@@ -7,8 +7,6 @@
 #ifndef TAVIK_SECTIONS_MOMENT_CURVATURE_H
 #define TAVIK_SECTIONS_MOMENT_CURVATURE_H
 
-#include <array>
-
 #include "context/run_context.h"
 #include "sections/ei_vars.h"
 
@@ -30,22 +28,6 @@ SectionComponents Components_Of_Shape(int shape);
 // takes `c_iterate`, the neutral axis depth of the search's current iterate. Leaves the
 // strains and stresses in `vars`.
 double Compute_Axial_Thrust_Force(EI_Vars& vars, double phi, double c, double c_iterate);
-
-// The three depths of one step of the neutral-axis search: the iterate and the two ends of
-// the central difference of N(c).
-inline constexpr int kNeutralAxisStates = 3;
-
-// Whether Compute_Axial_Thrust_Forces serves the section (every section but those with
-// concrete inside a core).
-bool Has_Three_State_Forces(const EI_Vars& vars);
-
-// The forces of Compute_Axial_Thrust_Force at the depths c[0], c[1], c[2] (in this order, all
-// with the same c_iterate), in one pass over the slices: the same doubles, and `vars` is left
-// as the three evaluations one after another leave it (strains, stresses and cracking flag of
-// c[2]; b_Yielded set when any of them yields).
-void Compute_Axial_Thrust_Forces(EI_Vars& vars, double phi,
-                                 const std::array<double, kNeutralAxisStates>& c, double c_iterate,
-                                 std::array<double, kNeutralAxisStates>& forces);
 
 // Sets b_Yielded when a full evaluation at (phi, c) would find a steel stress at its limit
 // (the same tests as the stress curves, without forming the stresses).

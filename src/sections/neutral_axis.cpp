@@ -1,5 +1,4 @@
 // The Newton search for the depth of the neutral axis at one curvature.
-#include <array>
 #include <cmath>
 
 #include "core/run_status.h"
@@ -42,7 +41,6 @@ void Find_Neutral_Axis(RunContext& run, EI_Vars& vars, MomentCurvatureCurve& cur
   Record_Yield(vars, phi, half_depth);
   if (std::fabs(c0) > vars.rd_Depth) c0 = half_depth;
 
-  const bool three_states = Has_Three_State_Forces(vars);
   double best_c = c0;
   double best_f = 0.0;
   double f0 = 0.0;
@@ -50,17 +48,9 @@ void Find_Neutral_Axis(RunContext& run, EI_Vars& vars, MomentCurvatureCurve& cur
   int iteration = 0;
   do {
     ++iteration;
-    std::array<double, kNeutralAxisStates> n{};
-    if (three_states) {
-      Compute_Axial_Thrust_Forces(vars, phi, {c0, c0 - search.delta, c0 + search.delta}, c0, n);
-    } else {
-      n[0] = Compute_Axial_Thrust_Force(vars, phi, c0, c0);
-      n[1] = Compute_Axial_Thrust_Force(vars, phi, c0 - search.delta, c0);
-      n[2] = Compute_Axial_Thrust_Force(vars, phi, c0 + search.delta, c0);
-    }
-    const double n0 = n[0];
-    const double n_minus = n[1];
-    const double n_plus = n[2];
+    const double n0 = Compute_Axial_Thrust_Force(vars, phi, c0, c0);
+    const double n_minus = Compute_Axial_Thrust_Force(vars, phi, c0 - search.delta, c0);
+    const double n_plus = Compute_Axial_Thrust_Force(vars, phi, c0 + search.delta, c0);
     f0 = n0 - p;
     if (iteration == 1 || std::fabs(f0) < std::fabs(best_f)) {
       best_c = c0;
