@@ -49,7 +49,7 @@ void Record_Solved_State(const PileNodes& nodes, AndersonHistory& history) {
   }
 }
 
-void Accelerate_Iteration(PileNodes& nodes, AndersonHistory& history) {
+bool Accelerate_Iteration(PileNodes& nodes, AndersonHistory& history, bool mix) {
   const int n = nodes.i_Num_Nodes;
   const int newest = history.next;
   MixedArray& g_new = history.g[newest];
@@ -59,7 +59,7 @@ void Accelerate_Iteration(PileNodes& nodes, AndersonHistory& history) {
   }
   history.next = Slot(newest + 1);
   history.count = std::min(history.count + 1, kRing);
-  if (history.count < 2) return;
+  if (history.count < 2 || !mix) return false;
 
   const MixedArray& x_new = history.x[newest];
   std::array<double, 2> floor{};
@@ -116,7 +116,7 @@ void Accelerate_Iteration(PileNodes& nodes, AndersonHistory& history) {
     used[kept] = j;
     ++kept;
   }
-  if (kept == 0) return;
+  if (kept == 0) return false;
 
   // gamma = R^-1 Q^T W f(newest).
   std::array<double, kAndersonDepth> rhs{};
@@ -157,12 +157,13 @@ void Accelerate_Iteration(PileNodes& nodes, AndersonHistory& history) {
   }
   if (!usable) {
     Keep_Only_Newest(history);
-    return;
+    return false;
   }
   for (int i = 1; i <= n; ++i) {
     nodes.rd_NodeEs[i] = history.q[0][At(0, i)];
     nodes.rd_NodeEI[i] = history.q[0][At(1, i)];
   }
+  return true;
 }
 
 }  // namespace tavik

@@ -21,11 +21,15 @@ void Reset_Accelerated_Iteration(AndersonHistory& history);
 // iteration solved with (the nodes' Es and EI).
 void Record_Solved_State(const PileNodes& nodes, AndersonHistory& history);
 
-// After the moduli and stiffnesses G(x) are formed (in the nodes): records G(x) and replaces
-// the nodes' Es and EI by the mixed state. A mixed state with a value that is not finite, or
-// not positive where G(x) is, is not used: the nodes keep G(x) and the history restarts from
-// this iteration.
-void Accelerate_Iteration(PileNodes& nodes, AndersonHistory& history);
+// After the moduli and stiffnesses G(x) are formed (in the nodes): records G(x) and, with
+// `mix`, replaces the nodes' Es and EI by the mixed state. A mixed state with a value that is
+// not finite, or not positive where G(x) is, is not used: the nodes keep G(x) and the history
+// restarts from this iteration. Returns whether the nodes hold a mixed state.
+//
+// A change of deflection within the tolerance after a mixed step does not show convergence
+// (mixing can stall short of the fixed point): the caller then takes a plain step (mix false)
+// and accepts convergence only from a solution of a plain step, the literal scheme's test.
+bool Accelerate_Iteration(PileNodes& nodes, AndersonHistory& history, bool mix);
 
 }  // namespace tavik
 

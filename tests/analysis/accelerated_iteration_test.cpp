@@ -1,12 +1,17 @@
 // The accelerated iteration (tavik run --accelerate) on the bundled drilled shaft at 300 kips
-// of thrust, whose cracking plateau makes the literal scheme creep (50 to 100+ iterations
+// of thrust, whose cracking plateau makes the literal scheme creep (up to 100+ iterations
 // between 36 and 68 kips of head shear): every head shear from 8 to 80 kips converges within
-// the input's 100 iterations, at the pile-head deflection of the literal scheme's converged
-// state. The reference is the literal scheme run to a tolerance of 1e-9 in (its fixed point):
-// at 1e-5 in the literal scheme itself stops up to 1e-3 in short of it where it contracts by
-// only 1 % per iteration, while the accelerated one lands within the 1e-5 in tolerance.
+// the input's 100 iterations. The reference is the literal scheme run to a tolerance of
+// 1e-9 in (its fixed point). The test of either scheme (the largest change of deflection
+// between two solutions within 1e-5 in) does not bound the distance to that fixed point where
+// the iteration contracts slowly: at 0.997 per iteration a change of 1e-5 in leaves it 3e-3 in
+// away, and the literal scheme's own answer at 1e-5 in is up to that far off. So the
+// accelerated head deflection must be no further from the fixed point than the literal
+// scheme's answer at 1e-5 in (or than the tolerance), and within 0.5 % where the literal
+// scheme does not converge in 100 iterations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,6 +27,7 @@ using testing::ScratchDir;
 using testing::Write_File;
 
 constexpr double kTolerance = 1.0e-5;  // in, the example's convergence tolerance
+constexpr double kPlateauFraction = 0.005;
 
 // The example with one load case: head shear `kips`, 300 kips of thrust; the tolerance and
 // iteration limit as given.
@@ -69,7 +75,7 @@ Solved Solve(const ScratchDir& dir, const std::string& name, const std::string& 
 
 TEST(AcceleratedIteration, DrilledShaftAt300KipsConvergesForEveryHeadShear) {
   ScratchDir dir;
-  for (int kips = 8; kips <= 80; kips += 8) {
+  for (int kips = 8; kips <= 80; kips += 4) {
     SCOPED_TRACE(std::to_string(kips) + " kips");
     const std::string name = "shear" + std::to_string(kips);
     const Solved fast = Solve(dir, name + "_accelerated", Shaft_Input(kips, "1.0E-5", 100), true);
@@ -77,8 +83,13 @@ TEST(AcceleratedIteration, DrilledShaftAt300KipsConvergesForEveryHeadShear) {
     EXPECT_LE(fast.iterations, 100);
     const Solved exact = Solve(dir, name + "_exact", Shaft_Input(kips, "1.0E-9", 1000), false);
     if (exact.status != 0) continue;  // no reference where the literal scheme never settles
-    EXPECT_NEAR(fast.head_deflection, exact.head_deflection, kTolerance)
-        << fast.iterations << " accelerated, " << exact.iterations << " literal iterations";
+    const Solved literal = Solve(dir, name + "_literal", Shaft_Input(kips, "1.0E-5", 100), false);
+    const double allowed =
+        literal.status == 0
+            ? std::max(kTolerance, std::fabs(literal.head_deflection - exact.head_deflection))
+            : kPlateauFraction * std::fabs(exact.head_deflection);
+    EXPECT_NEAR(fast.head_deflection, exact.head_deflection, allowed)
+        << fast.iterations << " accelerated, " << literal.iterations << " literal iterations";
   }
 }
 

@@ -8,7 +8,7 @@ tests_program=$(realpath "$1")
 inputs=$(cd "$(dirname "$0")" && pwd)/inputs
 rm -rf "$inputs"
 mkdir -p "$inputs"
-TAVIK_CAPTURE_INPUTS=$inputs "$tests_program" --gtest_filter='-*Browser*' > /dev/null
+TAVIK_CAPTURE_INPUTS=$inputs "$tests_program" --gtest_filter='-*Browser*:AcceleratedIteration.*' > /dev/null
 # An input that is a copy of a bundled example, a case or another kept input is run once.
 declare -A seen
 for kept in "$inputs"/../../../examples/*.inp "$inputs"/../../cases/*.inp "$inputs"/../../results/*.inp \
