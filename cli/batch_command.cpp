@@ -40,6 +40,7 @@ struct BatchOptions {
   std::string out_dir;
   std::string summary;
   std::string shard;
+  RunOptions run;  // the iteration of every run
 };
 
 // The inputs named in a list file: one path per line; blank lines and lines starting with
@@ -116,7 +117,8 @@ int Run_Batch_Unguarded(const BatchOptions& options) {
       std::fflush(stderr);
     };
   }
-  const std::vector<batch::InputResult> results = batch::Run_Batch(runs, threads, progress);
+  const std::vector<batch::InputResult> results =
+      batch::Run_Batch(runs, threads, progress, options.run);
 
   std::size_t failed = 0;
   for (const batch::InputResult& r : results) {
@@ -186,6 +188,8 @@ Subcommand Add_Batch_Command(CLI::App& app) {
                    "run only part i of n (1 <= i <= n) of the list: the i-th of n "
                    "contiguous blocks of nearly equal size")
       ->type_name("i/n");
+  command->add_flag("--accelerate", options->run.accelerate,
+                    "iterate the load cases with Anderson mixing, as tavik run --accelerate");
   command->callback([inputs, list] {
     if (inputs->count() == 0 && list->count() == 0) {
       throw CLI::ValidationError("batch", "give INPUT files or --list FILE");

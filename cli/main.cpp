@@ -44,7 +44,7 @@ std::optional<std::filesystem::file_time_type> Last_Written(const std::filesyste
 }
 
 int Run_Input(const std::string& input, const std::string& out_dir_option, bool json,
-              const std::string& plots_dir) {
+              const std::string& plots_dir, const tavik::RunOptions& options) {
   namespace fs = std::filesystem;
   const fs::path input_path(input);
   const fs::path out_dir =
@@ -66,7 +66,7 @@ int Run_Input(const std::string& input, const std::string& out_dir_option, bool 
   // has written the report only when it appeared or changed (it is opened first); a report
   // that could not be written completely (40, naming it) is no report.
   const auto report_before = Last_Written(paths.report);
-  const tavik::RunOutcome outcome = tavik::Run_Analysis(paths);
+  const tavik::RunOutcome outcome = tavik::Run_Analysis(paths, options);
   const auto report_after = Last_Written(paths.report);
   const bool report_cut =
       outcome.error_number == kOutputFileNotWritten &&
@@ -125,6 +125,11 @@ int main(int argc, char** argv) {
   run->add_option("--plots", plots_dir, "after the run, write its figures and index.html to DIR")
       ->type_name("DIR");
 
+  tavik::RunOptions run_options;
+  run->add_flag("--accelerate", run_options.accelerate,
+                "iterate the load cases with Anderson mixing (fewer iterations near cracking; "
+                "the same convergence test)");
+
   CLI::App* tgo = app.add_subcommand(
       "tgo",
       "Call the host entry point TGO(6027) in the current directory, as a host program "
@@ -141,7 +146,7 @@ int main(int argc, char** argv) {
     return code == 0 ? kExitNormal : kExitUsage;
   }
 
-  if (run->parsed()) return Run_Input(input, out_dir, json, plots_dir);
+  if (run->parsed()) return Run_Input(input, out_dir, json, plots_dir, run_options);
   for (const tavik::cli::Subcommand& subcommand : subcommands) {
     if (!subcommand.command->parsed()) continue;
     try {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "export_command.h"
+#include "figures_loader.h"
 #include "results/plot_file_reader.h"
 #include "results/run_plots.h"
 
@@ -35,9 +36,17 @@ std::string Source_Files(const fs::path& plot, const std::string& report) {
   return text;
 }
 
-bool Write(const results::RunResults& run, const results::PageHead& head, const std::string& dir,
-           FigureFormat format) {
-  const results::PlotsWritten written = results::Write_Run_Plots(run, head, dir, format);
+// The figures module, or null after saying why the figures are not written.
+const FiguresModule* Figures() {
+  std::string error;
+  const FiguresModule* figures = Load_Figures_Module(error);
+  if (figures == nullptr) std::printf("tavik: figures not written: %s\n", error.c_str());
+  return figures;
+}
+
+bool Write(const FiguresModule& figures, const results::RunResults& run,
+           const results::PageHead& head, const std::string& dir, FigureFormat format) {
+  const results::PlotsWritten written = figures.write_run_plots(run, head, dir, format);
   if (!written.ok) {
     std::printf("tavik: figures not written: %s\n", written.error.c_str());
     return false;
@@ -55,20 +64,22 @@ int Run_Plot(const PlotArguments& arguments) {
     std::printf("tavik: cannot read the plot file: %s\n", read.error.c_str());
     return kExitPlotFileUnreadable;
   }
+  const FiguresModule* figures = Figures();
+  if (figures == nullptr) return kExitOutputNotWritten;
   fs::path messages = plot;
   messages.replace_extension(".msg");
   results::PageHead head;
   head.run_name = plot.stem().string();
-  head.outcome = results::Outcome_From_Messages(messages.string());
+  head.outcome = figures->outcome_from_messages(messages.string());
   if (head.outcome.empty()) {
     head.outcome = "How the run ended is not known: no run-message file " +
                    messages.filename().string() + " with its closing line.";
   }
   head.source_files = Source_Files(plot, report);
   const FigureFormat format =
-      results::Parse_Figure_Format(arguments.format).value_or(FigureFormat::kSvg);
-  return Write(read.results, head, arguments.out_dir, format) ? kExitWritten
-                                                              : kExitOutputNotWritten;
+      figures->parse_figure_format(arguments.format).value_or(FigureFormat::kSvg);
+  return Write(*figures, read.results, head, arguments.out_dir, format) ? kExitWritten
+                                                                        : kExitOutputNotWritten;
 }
 
 }  // namespace
@@ -106,7 +117,8 @@ bool Write_Plots_Of_Run(const std::string& plot_path, const std::string& report_
     head.note = "The run left no results to draw (" + read.error + ").";
     read.results = results::RunResults{};
   }
-  return Write(read.results, head, dir, FigureFormat::kSvg);
+  const FiguresModule* figures = Figures();
+  return figures != nullptr && Write(*figures, read.results, head, dir, FigureFormat::kSvg);
 }
 
 }  // namespace tavik::cli

@@ -188,7 +188,7 @@ tavik::RunPaths Paths(const std::string& input, const std::string& report, const
 // One analysis with its whole results model (the report's node columns included). A run that
 // ended on an error returns its outcome and no results.
 py::dict Run(const std::string& input, const std::string& report, const std::string& plot,
-             const std::string& messages) {
+             const std::string& messages, bool accelerate) {
   const tavik::RunPaths paths = Paths(input, report, plot, messages);
   tavik::RunOutcome outcome;
   tavik::batch::RunEnd end;
@@ -196,7 +196,9 @@ py::dict Run(const std::string& input, const std::string& report, const std::str
   {
     py::gil_scoped_release unlocked;
     tavik::batch::Remove_Old_Outputs(paths);
-    outcome = tavik::Run_Analysis(paths);
+    tavik::RunOptions options;
+    options.accelerate = accelerate;
+    outcome = tavik::Run_Analysis(paths, options);
     end = tavik::batch::Run_End_Of(outcome);
     if (outcome.error_number == 0) {
       read = results::Read_Results(paths.plot, paths.report);
@@ -211,7 +213,8 @@ py::dict Run(const std::string& input, const std::string& report, const std::str
 
 // The batch path: many analyses on `threads` worker threads, each reduced to its pile-head
 // summary (plot file only). One dict per input, in order.
-py::list Run_Summaries(const std::vector<std::vector<std::string>>& files, int threads) {
+py::list Run_Summaries(const std::vector<std::vector<std::string>>& files, int threads,
+                       bool accelerate) {
   std::vector<tavik::RunPaths> runs;
   runs.reserve(files.size());
   for (const std::vector<std::string>& f : files) {
@@ -221,7 +224,9 @@ py::list Run_Summaries(const std::vector<std::vector<std::string>>& files, int t
   std::vector<InputResult> done;
   {
     py::gil_scoped_release unlocked;
-    done = tavik::batch::Run_Batch(runs, threads);
+    tavik::RunOptions options;
+    options.accelerate = accelerate;
+    done = tavik::batch::Run_Batch(runs, threads, nullptr, options);
   }
   py::list out;
   for (const InputResult& r : done) {
@@ -239,8 +244,10 @@ py::list Run_Summaries(const std::vector<std::vector<std::string>>& files, int t
 PYBIND11_MODULE(_core, m) {
   m.doc() = "The Tavik engine: one analysis per call, the interpreter lock released.";
   m.def("run", &Run, py::arg("input"), py::arg("report"), py::arg("plot"), py::arg("messages"),
+        py::arg("accelerate") = false,
         "Run one analysis on explicit file paths and read its results back.");
   m.def("run_summaries", &Run_Summaries, py::arg("files"), py::arg("threads") = 1,
+        py::arg("accelerate") = false,
         "Run many analyses ([input, report, plot, messages] each) on worker threads and "
         "return the outcome and pile-head summary of each.");
   m.def("version", [] { return std::string(tavik::Version_Text()); });

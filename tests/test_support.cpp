@@ -3,11 +3,14 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -32,9 +35,33 @@ ScratchDir::~ScratchDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+namespace {
+// With TAVIK_CAPTURE_INPUTS naming a folder, every input data file a test writes is also kept
+// there, named after the test, so that the identity guard (tests/identity) can run the same
+// inputs through the program.
+void Capture_Input(const std::string& path, const std::string& text) {
+  const char* folder = std::getenv("TAVIK_CAPTURE_INPUTS");
+  if (folder == nullptr || std::filesystem::path(path).extension() != ".inp") return;
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (test == nullptr) return;
+  std::string name = std::string(test->test_suite_name()) + "." + test->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  const std::string stem = name + "." + std::filesystem::path(path).stem().string();
+  std::filesystem::path kept = std::filesystem::path(folder) / (stem + ".inp");
+  for (int copy = 2; std::filesystem::exists(kept); ++copy) {
+    kept = std::filesystem::path(folder) / (stem + "_" + std::to_string(copy) + ".inp");
+  }
+  std::ofstream out(kept, std::ios::binary);
+  out << text;
+}
+}  // namespace
+
 void Write_File(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
+  Capture_Input(path, text);
 }
 
 std::string Read_File(const std::string& path) {

@@ -35,21 +35,31 @@ struct RunPaths {
   std::string messages;  // runtime message file
 };
 
+// How a run is carried out, beyond its input file.
+struct RunOptions {
+  // The accelerated iteration of the load cases (Anderson mixing of the soil moduli and
+  // bending stiffnesses): the same convergence test, usually far fewer iterations near the
+  // cracking of a section. The report head says so. Off: the literal scheme of the input.
+  bool accelerate = false;
+};
+
 struct WarningCount {
   int number;  // warning number, e.g. 3041
   int count;   // times reported (from the start of the last load case)
 };
 
 struct RunOutcome {
-  int32_t status = 0;          // the value TGO would return
-  int error_number = 0;        // 0, 100 + n, 200 + n or 999
-  std::string message_code;    // "INP00025", "RUN00010"; empty for none
-  std::string error_meaning;   // one line saying what the error means
+  int32_t status = 0;                  // the value TGO would return
+  int error_number = 0;                // 0, 100 + n, 200 + n or 999
+  std::string message_code;            // "INP00025", "RUN00010"; empty for none
+  std::string error_meaning;           // one line saying what the error means
   std::vector<WarningCount> warnings;  // ascending by number
 };
 
 // Runs one analysis on explicit paths (no NAMES.DAT).
 TAVIK_API RunOutcome Run_Analysis(const RunPaths& paths);
+// The same with options (the accelerated iteration).
+TAVIK_API RunOutcome Run_Analysis(const RunPaths& paths, const RunOptions& options);
 
 // Runs one analysis whose files are named in a names file (the NAMES.DAT layout).
 TAVIK_API RunOutcome Run_From_Names_File(const std::string& names_path);

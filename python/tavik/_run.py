@@ -136,7 +136,7 @@ def _output_paths(folder, stem):
     return base + ".out", base + ".plt", base + ".msg"
 
 
-def run(path_or_text, out_dir=None, name="input"):
+def run(path_or_text, out_dir=None, name="input", accelerate=False):
     """Run one analysis and return its RunResult; a run that ends on an error raises nothing.
 
     path_or_text: the path of a keyword input data file (str or path-like), or the input text
@@ -145,6 +145,8 @@ def run(path_or_text, out_dir=None, name="input"):
         (STEM.msg); created when missing. Default: beside the input file, as `tavik run` does;
         for input text, a temporary folder removed before returning (files is then None).
     name: the stem of the files written for input text (NAME.inp and the outputs).
+    accelerate: iterate the load cases with Anderson mixing (as `tavik run --accelerate`):
+        the same convergence test, far fewer iterations near the cracking of a section.
 
     The analysis and the reading of its files run with the interpreter lock released, so
     threads run analyses in parallel.
@@ -156,7 +158,7 @@ def run(path_or_text, out_dir=None, name="input"):
             os.makedirs(folder, exist_ok=True)
         stem = os.path.splitext(os.path.basename(input_path))[0]
         report, plot, messages = _output_paths(folder, stem)
-        raw = _core.run(input_path, report, plot, messages)
+        raw = _core.run(input_path, report, plot, messages, accelerate)
         return RunResult(raw, {"input": input_path, "report": report, "plot": plot,
                                "messages": messages})
 
@@ -173,7 +175,7 @@ def run(path_or_text, out_dir=None, name="input"):
         with open(input_path, "wb") as f:
             f.write(text)
         report, plot, messages = _output_paths(folder, name)
-        raw = _core.run(input_path, report, plot, messages)
+        raw = _core.run(input_path, report, plot, messages, accelerate)
     finally:
         if temporary is not None:
             shutil.rmtree(temporary, ignore_errors=True)

@@ -76,7 +76,7 @@ def _template_text(template):
     return template
 
 
-def _run_texts(texts, threads=1):
+def _run_texts(texts, threads=1, accelerate=False):
     """Run the input texts (on `threads` engine threads) in a temporary folder; one dict each:
     the outcome and the pile-head summary of every load case. Cluster tasks call this."""
     folder = tempfile.mkdtemp(prefix="tavik-sweep-")
@@ -87,7 +87,7 @@ def _run_texts(texts, threads=1):
             with open(base + ".inp", "w", encoding="latin-1") as f:
                 f.write(text)
             files.append([base + ".inp", base + ".out", base + ".plt", base + ".msg"])
-        return _core.run_summaries(files, threads)
+        return _core.run_summaries(files, threads, accelerate)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -116,7 +116,7 @@ def _chunks(items, size):
     return [items[k:k + size] for k in range(0, len(items), size)]
 
 
-def sweep(template, parameters, client=None, threads=None, load_case=None):
+def sweep(template, parameters, client=None, threads=None, load_case=None, accelerate=False):
     """Run one analysis per combination of parameter values and tabulate the pile-head results.
 
     template: the input text with {{NAME}} placeholders, or the path of a file holding it.
@@ -125,6 +125,7 @@ def sweep(template, parameters, client=None, threads=None, load_case=None):
         runs each); None runs them on local threads.
     threads: local worker threads (default: one per processor); ignored with a client.
     load_case: keep only that load case's row of each combination (default: every load case).
+    accelerate: iterate the load cases with Anderson mixing (as `tavik run --accelerate`).
 
     Returns one row per combination and load case (exactly one per combination for a
     single-load-case template or with load_case=): the parameter values, then status,
@@ -151,11 +152,11 @@ def sweep(template, parameters, client=None, threads=None, load_case=None):
         workers = threads or os.cpu_count() or 1
         done = []
         for chunk in _chunks(texts, _LOCAL_CHUNK):
-            done.extend(_run_texts(chunk, workers))
+            done.extend(_run_texts(chunk, workers, accelerate))
     else:
         total_threads = sum(client.nthreads().values()) or 1
         size = max(1, math.ceil(len(texts) / (_TASKS_PER_THREAD * total_threads)))
-        futures = client.map(_run_texts, _chunks(texts, size), pure=False)
+        futures = client.map(_run_texts, _chunks(texts, size), accelerate=accelerate, pure=False)
         done = [one for chunk in client.gather(futures) for one in chunk]
 
     table = [row for values, one in zip(rows, done) for row in _rows(values, one, load_case)]

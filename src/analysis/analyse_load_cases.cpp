@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/accelerated_iteration.h"
 #include "analysis/form_soil_moduli.h"
 #include "analysis/head_stiffness_matrix.h"
 #include "analysis/load_case_report.h"
@@ -217,9 +218,17 @@ void Set_Head_Conditions(RunContext& run, const LoadCase& load_case) {
   run.Analysis.TipShear = 0.0;
 }
 
+// The growth of the largest change of deflection from one iteration to the next beyond which
+// the accelerated iteration drops its history.
+constexpr double kMixingRestartGrowth = 4.0;
+
 IterationOutcome Iterate_Load_Case(RunContext& run, int case_number, bool check_thin_layers) {
   LateralAnalysisState& state = run.Analysis;
   const AnalysisOptions& options = run.Problem.Options;
+  AndersonHistory* const acceleration = state.Acceleration.get();
+  if (acceleration != nullptr) Reset_Accelerated_Iteration(*acceleration);
+  bool solved_mixed_state = false;  // the last solution took a mixed (not a plain) state
+  double previous_change = 0.0;
   for (int iteration = 1; iteration <= options.MaxIterations; ++iteration) {
     state.Iteration = iteration;
     Reset_Response_Maxima(run);
@@ -232,15 +241,31 @@ IterationOutcome Iterate_Load_Case(RunContext& run, int case_number, bool check_
     }
     Write_Progress_Lines(run, case_number, iteration);
     if (state.dYmax <= options.ConvergenceTolerance) {
-      if (iteration >= kMinimumIterations) return IterationOutcome::kConverged;
+      if (iteration >= kMinimumIterations && !solved_mixed_state) {
+        return IterationOutcome::kConverged;
+      }
     } else if (iteration > kExcessDeflectionAfter &&
                std::fabs(y1) >= options.ExcessDeflectionLimit) {
       return IterationOutcome::kExcessDeflection;
+    }
+    if (acceleration != nullptr) {
+      // A mixed step that moved the pile much more than the one before it left the region
+      // where the history describes the iteration (a kink of the p-y or EI curves crossed):
+      // the mixing starts again from this solution.
+      if (iteration > 1 && state.dYmax > kMixingRestartGrowth * previous_change) {
+        Reset_Accelerated_Iteration(*acceleration);
+      }
+      previous_change = state.dYmax;
+      Record_Solved_State(run.Nodes, *acceleration);
     }
     Form_Soil_Moduli(run, check_thin_layers && iteration == 1);
     if (run.Status.Has_Error()) return IterationOutcome::kError;
     Update_EI_For_Case(run);
     if (run.Status.Has_Error()) return IterationOutcome::kError;
+    if (acceleration != nullptr) {
+      const bool within_tolerance = state.dYmax <= options.ConvergenceTolerance;
+      solved_mixed_state = Accelerate_Iteration(run.Nodes, *acceleration, !within_tolerance);
+    }
   }
   return IterationOutcome::kNotConverged;
 }

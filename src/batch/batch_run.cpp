@@ -187,11 +187,11 @@ void Remove_Old_Outputs(const RunPaths& paths) {
   }
 }
 
-InputResult Run_One(const RunPaths& paths) {
+InputResult Run_One(const RunPaths& paths, const RunOptions& options) {
   InputResult result;
   result.paths = paths;
   Remove_Old_Outputs(paths);
-  result.outcome = Run_Analysis(paths);
+  result.outcome = Run_Analysis(paths, options);
   result.end = Run_End_Of(result.outcome);
   if (result.outcome.error_number != 0) return result;
   results::ReadResult read = results::Read_Results(paths.plot);
@@ -206,7 +206,7 @@ InputResult Run_One(const RunPaths& paths) {
 }
 
 std::vector<InputResult> Run_Batch(const std::vector<RunPaths>& runs, int threads,
-                                   const ProgressFn& progress) {
+                                   const ProgressFn& progress, const RunOptions& options) {
   std::vector<InputResult> results(runs.size());
   if (runs.empty()) {
     if (progress) progress(0, 0);
@@ -226,7 +226,7 @@ std::vector<InputResult> Run_Batch(const std::vector<RunPaths>& runs, int thread
           // everything inside a run; what is left (memory for the summary) counts as an
           // internal error of that input rather than ending the process.
           try {
-            results[k] = Run_One(runs[k]);
+            results[k] = Run_One(runs[k], options);
           } catch (...) {
             results[k] = Internal_Error_Result(runs[k]);
           }

@@ -88,16 +88,18 @@ void Remove_Old_Outputs(const RunPaths& paths);
 
 // Removes the old outputs, runs one input and, when it ended normally, reads its plot file
 // back for the summary.
-InputResult Run_One(const RunPaths& paths);
+InputResult Run_One(const RunPaths& paths, const RunOptions& options = {});
 
 // Called on the calling thread of Run_Batch with the number of runs finished and the total,
 // at most a few times a second and once at the end.
 using ProgressFn = std::function<void(std::size_t done, std::size_t total)>;
 
 // Runs every input on `threads` worker threads (at least one, at most one per input), each
-// pulling the next input from a shared index. Results in the order of `runs`.
+// pulling the next input from a shared index, each with `options`. Results in the order of
+// `runs`.
 std::vector<InputResult> Run_Batch(const std::vector<RunPaths>& runs, int threads,
-                                   const ProgressFn& progress = nullptr);
+                                   const ProgressFn& progress = nullptr,
+                                   const RunOptions& options = {});
 
 // True when every run ended normally (with or without warnings).
 bool All_Ended_Normally(const std::vector<InputResult>& results);

@@ -12,7 +12,9 @@
 #define TAVIK_CONTEXT_ANALYSIS_STATE_H
 
 #include <array>
+#include <memory>
 
+#include "context/anderson_history.h"
 #include "context/pile_nodes.h"
 #include "core/problem_data.h"
 
@@ -165,6 +167,9 @@ struct LateralAnalysisState {
   double TipShear = 0.0;  // Vt, from the tip deflection of the previous solution
   int Iteration = 0;      // iteration counter of the case (1-based once iterating)
   double dYmax = 0.0;     // largest |change of deflection| of the last solution
+  // The history of the accelerated iteration: set for a run that asked for it (never by the
+  // keyword input), null for the literal scheme.
+  std::unique_ptr<AndersonHistory> Acceleration;
   // Moment-curvature tables in use: the thrust Qs in table units and, for each section j,
   // the index k of its tables (ThrustIndex: that of section 1).
   int ThrustIndex = 1;

@@ -1,5 +1,6 @@
 #include "core/report_writers.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -15,17 +16,43 @@ constexpr int kMaxIntegerWidth = 16;
 constexpr int kSoilNameWidth = 34;
 constexpr std::string_view kNotANumber = "  Not-a-Number";
 
+// The field widths whose limits below are tabulated (every width the writers use); other
+// widths compute them.
+constexpr int kTabulatedWidths = 40;
+
 double Power_Of_Ten(int exponent) {
   return std::pow(10.0, exponent);
 }
 
 // 10**(w-3) - 1 evaluated in single precision, as the limit above which a value no longer
 // fits the fixed form (1E10 for w = 13, 99999997952 for w = 14).
-double Scientific_Above(int width) {
+double Scientific_Above_Computed(int width) {
   float power = 1.0f;
   for (int k = 0; k < width - 3; ++k) power *= 10.0f;
   const float limit = power - 1.0f;
   return static_cast<double>(limit);
+}
+
+// The three limits of the fixed and scientific forms of a field width, computed once by the
+// same expressions (so the same doubles) instead of at every number written.
+struct WidthLimits {
+  double scientific_above;
+  double decimals_above;    // 10**(9-w)
+  double more_decimals_at;  // 10**(7-w)
+};
+
+WidthLimits Limits_Computed(int width) {
+  return {Scientific_Above_Computed(width), Power_Of_Ten(9 - width), Power_Of_Ten(7 - width)};
+}
+
+WidthLimits Limits_Of(int width) {
+  static const std::array<WidthLimits, kTabulatedWidths> kTable = [] {
+    std::array<WidthLimits, kTabulatedWidths> table{};
+    for (int w = 0; w < kTabulatedWidths; ++w) table[w] = Limits_Computed(w);
+    return table;
+  }();
+  if (width >= 0 && width < kTabulatedWidths) return kTable[width];
+  return Limits_Computed(width);
 }
 }  // namespace
 
@@ -42,15 +69,16 @@ void Write_Real(TextChannel& out, double x, int width) {
     ax = 0.0;
   }
   line.X(1);
+  const WidthLimits limits = Limits_Of(width);
   if (ax == 0.0) {
     line.F(0.0, field, width - 8);
-  } else if (ax > Scientific_Above(width)) {
+  } else if (ax > limits.scientific_above) {
     line.ES(x, field, width - 8);
   } else if (ax > kFixedNoDecimalsAbove) {
     line.F(x, field, 0);
-  } else if (ax > Power_Of_Ten(9 - width)) {
+  } else if (ax > limits.decimals_above) {
     line.F(x, field, width - 7);
-  } else if (ax >= Power_Of_Ten(7 - width)) {
+  } else if (ax >= limits.more_decimals_at) {
     line.F(x, field, width - 5);
   } else {
     line.ES(x, field, width - 8);

@@ -49,8 +49,13 @@ RunOutcome Guarded_Run(Body body) {
 }  // namespace
 
 RunOutcome Run_Analysis(const RunPaths& paths) {
+  return Run_Analysis(paths, RunOptions{});
+}
+
+RunOutcome Run_Analysis(const RunPaths& paths, const RunOptions& options) {
   return Guarded_Run([&](RunContext& run) {
     run.Files = RunFiles{paths.input, paths.report, paths.plot, paths.messages};
+    if (options.accelerate) run.Analysis.Acceleration = std::make_unique<AndersonHistory>();
     Run_With_Files(run);
   });
 }

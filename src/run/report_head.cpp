@@ -105,6 +105,12 @@ void Write_Report_Head(RunContext& run, const AnalysisTime& when) {
       .A(":")
       .I(when.Second, 2, 2);
   report.End_Line();
+  if (run.Analysis.Acceleration != nullptr) {
+    // Only a run that asked for it says so: the literal scheme's head stays as it was.
+    report.Empty_Lines(1);
+    report.Line().X(kBannerIndent).A("Iteration:  accelerated (Anderson mixing of Es and EI)");
+    report.End_Line();
+  }
 }
 
 void Write_Plot_Line1(RunContext& run) {

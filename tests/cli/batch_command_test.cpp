@@ -168,5 +168,27 @@ TEST(BatchCommand, UsageErrorsExit64) {
   EXPECT_FALSE(std::filesystem::exists(out));  // refused before any run
 }
 
+// --accelerate reaches every run of the batch (the report head says so) and, as with
+// `tavik run`, only there.
+TEST(BatchCommand, AccelerateReachesEveryRun) {
+  ScratchDir dir;
+  const std::string shaft = Source("examples/drilled_shaft_clay_over_sand.inp");
+  const std::string pipe = Source("examples/elastic_pipe_pile_soft_clay.inp");
+  const std::string note = "Iteration:  accelerated";
+  const CommandResult fast = Run_Command(Batch() + " " + shaft + " " + pipe + " --accelerate" +
+                                         " --out-dir " + dir.File("fast"));
+  EXPECT_EQ(fast.exit_code, 0) << fast.output;
+  for (const char* stem : {"drilled_shaft_clay_over_sand", "elastic_pipe_pile_soft_clay"}) {
+    EXPECT_NE(Read_File(dir.File(std::string("fast/") + stem + ".out")).find(note),
+              std::string::npos)
+        << stem;
+  }
+  const CommandResult literal =
+      Run_Command(Batch() + " " + shaft + " --out-dir " + dir.File("literal"));
+  EXPECT_EQ(literal.exit_code, 0) << literal.output;
+  EXPECT_EQ(Read_File(dir.File("literal/drilled_shaft_clay_over_sand.out")).find(note),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace tavik

@@ -35,6 +35,24 @@ TEST(CommandLine, UsageHelpAndVersion) {
   EXPECT_NE(version.output.find("6.0.27"), std::string::npos);
 }
 
+// The plotting library is loaded only for figures: a run without them starts without it
+// (the dynamic loader lists every file it opens under LD_DEBUG=files).
+TEST(CommandLine, PlottingLibraryLoadedOnlyForFigures) {
+  ScratchDir dir;
+  const std::string input =
+      std::string(TAVIK_SOURCE_DIR) + "/examples/elastic_pipe_pile_soft_clay.inp";
+  const CommandResult run =
+      Run_Command("LD_DEBUG=files " + Cli() + " run " + input + " --out-dir " + dir.File("run"));
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.output.find("plplot"), std::string::npos) << run.output;
+  const CommandResult plots =
+      Run_Command("LD_DEBUG=files " + Cli() + " run " + input + " --out-dir " + dir.File("run") +
+                  " --plots " + dir.File("plots"));
+  EXPECT_EQ(plots.exit_code, 0) << plots.output;
+  EXPECT_NE(plots.output.find("plplot"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("plots/index.html")));
+}
+
 TEST(CommandLine, RunWritesStemFilesAndSaysHowItEnded) {
   ScratchDir dir;
   Write_File(dir.File("empty.inp"), "");

@@ -183,6 +183,28 @@ class SweepTest(unittest.TestCase):
         one_case = tavik.sweep(length_template(), {"LENGTH": [50.0, 60.0]}, load_case=2)
         self.assertEqual(list(one_case["load_case"]), [2, 2])
 
+    def test_accelerated_iteration_in_runs_and_sweeps(self):
+        # The drilled shaft example (20 kips; 80 kips with 300 kips of thrust): the accelerated
+        # iteration lands on the literal scheme's pile-head deflections to within 1e-4 in
+        # (ten times the tolerance: the literal scheme stops short of its own fixed point by
+        # up to that where it converges slowly) and says so in the report head.
+        literal = tavik.run(example("drilled_shaft_clay_over_sand"), out_dir=scratch(self))
+        fast = tavik.run(example("drilled_shaft_clay_over_sand"), out_dir=scratch(self),
+                         accelerate=True)
+        self.assertEqual(fast.end, "normal")
+        np.testing.assert_allclose(fast.summary["head_deflection"],
+                                   literal.summary["head_deflection"], rtol=0, atol=1e-4)
+        with open(fast.files["report"]) as f:
+            self.assertIn("Iteration:  accelerated", f.read())
+        with open(literal.files["report"]) as f:
+            self.assertNotIn("Iteration:  accelerated", f.read())
+        template = example("drilled_shaft_clay_over_sand").read_text().replace(
+            "80000.0", "{{SHEAR}}")
+        table = tavik.sweep(template, {"SHEAR": [80000.0]}, threads=1, load_case=2,
+                            accelerate=True)
+        np.testing.assert_array_equal(table["head_deflection"].to_numpy(),
+                                      fast.summary["head_deflection"].to_numpy()[1:])
+
     def test_dask_cluster_equals_local_threads(self):
         from distributed import Client, LocalCluster
 
