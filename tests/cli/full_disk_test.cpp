@@ -52,11 +52,15 @@ TEST(FullDisk, RunSaysWhichFileIsIncompleteAndWritesNoJson) {
       << cut_report.output;
   EXPECT_FALSE(std::filesystem::exists(dir.File("prestressed_square_pile_sand.json")));
 
-  const CommandResult cut_plot =
-      Run_Command_With_File_Size_Limit(Cli() + " run " + Example("elastic_pile_stiff_clay_si") +
-                                           " --out-dir " + dir.path().string() + " --json",
-                                       kCutsReportOrPlot);
+  const CommandResult cut_plot = Run_Command_With_File_Size_Limit(
+      Cli() + " run " + Example("elastic_pile_stiff_clay_si") + " --out-dir " +
+          dir.path().string() + " --json --plots " + dir.File("plots"),
+      kCutsReportOrPlot);
   EXPECT_EQ(cut_plot.exit_code, 2);
+  // The page of the run (no figure: the plot file is incomplete) says how it ended.
+  EXPECT_TRUE(Contains(Read_File(dir.File("plots/index.html")),
+                       "ended on runtime error 240 (RUN00040): an output file could not be "
+                       "written completely"));
   EXPECT_TRUE(Contains(cut_plot.output,
                        dir.File("elastic_pile_stiff_clay_si.plt") + ": file too large; report: " +
                            dir.File("elastic_pile_stiff_clay_si.out") + "; no JSON"))

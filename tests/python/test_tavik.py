@@ -9,8 +9,6 @@ Run by CTest against the package installed from a wheel into a fresh virtual env
 import math
 import os
 import pathlib
-import resource
-import signal
 import subprocess
 import sys
 import tempfile
@@ -116,17 +114,15 @@ class RunTest(unittest.TestCase):
     def test_a_report_cut_by_a_full_disk_is_runtime_error_240(self):
         # A child process whose files may not grow beyond 36 KiB (writes past it fail as on a
         # full disk; SIGXFSZ ignored): the example's report (40,239 bytes) is cut.
-        def limit_file_size():
-            resource.setrlimit(resource.RLIMIT_FSIZE, (36 * 1024, 36 * 1024))
-            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-
-        code = ("import sys, tavik\n"
+        code = ("import resource, signal, sys, tavik\n"
+                "resource.setrlimit(resource.RLIMIT_FSIZE, (36 * 1024, 36 * 1024))\n"
+                "signal.signal(signal.SIGXFSZ, signal.SIG_IGN)\n"
                 "r = tavik.run(sys.argv[1], out_dir=sys.argv[2])\n"
                 "print(r.ok, r.end, r.status, r.message_code, r.error_meaning, sep='|')\n")
         with tempfile.TemporaryDirectory() as out:
             child = subprocess.run(
                 [sys.executable, "-c", code, str(example("prestressed_square_pile_sand")), out],
-                capture_output=True, text=True, preexec_fn=limit_file_size, check=True)
+                capture_output=True, text=True, check=True)
             report = os.path.join(out, "prestressed_square_pile_sand.out")
             self.assertEqual(
                 child.stdout.strip(),
