@@ -14,7 +14,7 @@ namespace tavik {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 constexpr std::size_t kCyclesWidth = 6;  // columns 15 to 20 of the loading line
 constexpr double kMaxFrictionAngle = 90.0;

@@ -31,7 +31,7 @@ KeywordReading Read_Keyword_Model(std::string_view text);
 std::optional<ModelIssue> Check_Problem_Data(const ProblemData& problem);
 
 // Problem data (as read) -> the JSON model, every value in input units.
-nlohmann::json Problem_To_Json(const ProblemData& problem);
+nlohmann::ordered_json Problem_To_Json(const ProblemData& problem);
 
 // The JSON model -> keyword text, with the JSON path each line came from (entry k is line
 // k + 1); every fault of the JSON in `issues` (the text is then incomplete).
@@ -40,7 +40,7 @@ struct KeywordEmission {
   std::vector<std::string> LinePaths;
   std::vector<ModelIssue> Issues;
 };
-KeywordEmission Json_To_Keyword_Text(const nlohmann::json& model);
+KeywordEmission Json_To_Keyword_Text(const nlohmann::ordered_json& model);
 
 // Warnings on keyword text the readers accept but a person rarely means: a decimal comma
 // ("45,5" is read as 45), text after the values of a line, gaps or overlaps between soil

@@ -9,7 +9,7 @@ namespace tavik {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 ModelIssue Internal_Issue(const std::exception* fault) {
   ModelIssue issue;

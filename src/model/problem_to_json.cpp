@@ -11,7 +11,7 @@ namespace tavik {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 constexpr double kMillimetresPerMetre = 1.0e3;
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
@@ -266,14 +266,14 @@ json Lrfd_Combinations_Json(const ProblemData& problem) {
 json Problem_To_Json(const ProblemData& problem) {
   const int iunits = problem.IUNITS;
   json model = json::object();
-  if (iunits >= kUnitsUSCustomary && iunits <= kUnitsGeneral) {
-    model["units"] = kUnitsNames[iunits];
-    model["options"] = Options_Json(problem);
-  }
+  if (iunits >= kUnitsUSCustomary && iunits <= kUnitsGeneral) model["units"] = kUnitsNames[iunits];
   int title_lines = kMaxTitleLines;
   while (title_lines > 0 && problem.Title[title_lines - 1].empty()) --title_lines;
   json& title = model["title"] = json::array();
   for (int t = 0; t < title_lines; ++t) title.push_back(problem.Title[t]);
+
+  if (iunits >= kUnitsUSCustomary && iunits <= kUnitsGeneral)
+    model["options"] = Options_Json(problem);
 
   json& sections = model["sections"] = json::array();
   for (int i = 0; i < problem.NumSections; ++i) {

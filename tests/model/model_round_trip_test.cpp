@@ -21,17 +21,31 @@ using testing::Read_File;
 using testing::ScratchDir;
 using testing::Write_File;
 
-std::vector<fs::path> All_Inputs() {
-  std::vector<fs::path> inputs;
+struct NamedInput {
+  std::string name;
+  std::string text;
+};
+
+// The project's inputs, and the inputs of tests/model/inputs (every block, section type and
+// criterion) in each of the three units systems.
+std::vector<NamedInput> All_Inputs() {
+  std::vector<NamedInput> inputs;
   const fs::path root = TAVIK_SOURCE_DIR;
-  for (const char* folder : {"examples", "tests/cases", "fuzz/corpus"}) {
+  for (const char* folder : {"examples", "tests/cases", "fuzz/corpus", "tests/model/inputs"}) {
     for (const auto& entry : fs::directory_iterator(root / folder)) {
       const fs::path& path = entry.path();
       if (std::string(folder) != "fuzz/corpus" && path.extension() != ".inp") continue;
-      inputs.push_back(path);
+      const std::string text = Read_File(path.string());
+      inputs.push_back({path.string(), text});
+      if (std::string(folder) != "tests/model/inputs") continue;
+      for (const char* units : {"SI", "GENERAL"}) {
+        std::string variant = text;
+        const std::size_t at = variant.find("Units USCS");
+        variant.replace(at, 10, std::string("Units ") + units);
+        inputs.push_back({path.string() + " in units " + units, variant});
+      }
     }
   }
-  std::sort(inputs.begin(), inputs.end());
   return inputs;
 }
 
@@ -55,17 +69,19 @@ RunFilesText Run_Text(const ScratchDir& dir, const std::string& stem, const std:
 TEST(ModelRoundTrip, EveryProjectInputRunsTheSameAfterKeywordAndJsonRoundTrips) {
   int round_trips = 0;
   int refused = 0;
-  for (const fs::path& path : All_Inputs()) {
-    SCOPED_TRACE(path.string());
-    const std::string original = Read_File(path.string());
+  for (const auto& [name, original] : All_Inputs()) {
+    SCOPED_TRACE(name);
     const KeywordReading reading = Read_Keyword_Model(original);
     if (reading.Error) {
       // An input the readers refuse: the same error as the run's, its message in the report.
+      EXPECT_EQ(name.find("tests/model/inputs"), std::string::npos) << reading.Error->message;
       ScratchDir dir;
       const RunFilesText run = Run_Text(dir, "refused", original);
       EXPECT_EQ(reading.Error->error_number, run.outcome.error_number);
       EXPECT_EQ(reading.Error->code, run.outcome.message_code);
-      EXPECT_NE(run.report.find(reading.Error->message.substr(0, reading.Error->message.find('\n'))), std::string::npos)
+      EXPECT_NE(
+          run.report.find(reading.Error->message.substr(0, reading.Error->message.find('\n'))),
+          std::string::npos)
           << reading.Error->message;
       ++refused;
       continue;
