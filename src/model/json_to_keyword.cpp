@@ -516,7 +516,8 @@ KeywordEmission Json_To_Keyword_Text(const json& document) {
 
   const int iunits = model.Word("units", kUnitsNames, model.Has("options"), 0);
   Fields options(out, model.Take("options", iunits != 0), "options");
-  if (options.Present() && iunits != 0) Emit_Options(out, iunits, options);
+  // A wrong units word is reported above; the options are still checked, in US units.
+  if (options.Present()) Emit_Options(out, iunits == 0 ? kUnitsUSCustomary : iunits, options);
   options.Finish();
   // Values the option lines decide whether the reader takes.
   const json* option_values = options.Present() ? &document["options"] : nullptr;
