@@ -46,6 +46,9 @@ KeywordEmission Json_To_Keyword_Text(const nlohmann::ordered_json& model);
 // ("45,5" is read as 45), text after the values of a line, gaps or overlaps between soil
 // layers, a misspelt block keyword (with the nearest keyword).
 std::vector<ModelIssue> Keyword_Warnings(std::string_view text);
+// Gaps and overlaps between the soil layers of problem data read from `text`.
+void Add_Layer_Warnings(std::vector<ModelIssue>& issues, std::string_view text,
+                        const ProblemData& problem);
 
 // Problem data (as read) -> tidy keyword text that the readers read back to the same data.
 std::string Write_Keyword_Text(const ProblemData& problem);

@@ -156,6 +156,7 @@ std::vector<ModelIssue> Check_Keyword_Input(std::string_view keyword_text) {
       issues.push_back(*reading.Error);
       return issues;
     }
+    Add_Layer_Warnings(issues, keyword_text, *reading.Problem);
     if (auto error = Check_Problem_Data(*reading.Problem)) issues.push_back(*error);
     return issues;
   });

@@ -22,13 +22,18 @@ constexpr int kEmptyInputError = 125;
 
 // The error message block of a run's report, without its empty lines, trailing blanks and
 // the closing "Tavik ended prematurely ..." line (the number and code are given apart).
-std::string Message_Block(const std::string& report) {
+// After an echo (the whole-input checks), the block starts at the last error heading.
+std::string Message_Block(const std::string& report, bool after_echo) {
   std::istringstream lines(report);
   std::string line;
   std::string message;
   while (std::getline(lines, line)) {
     line.erase(line.find_last_not_of(' ') + 1);
     if (line.empty() || line.starts_with("Tavik ended prematurely")) continue;
+    if (after_echo && (line.find("Input Data Error No.") != std::string::npos ||
+                       line.find("INPUT ERROR") != std::string::npos)) {
+      message.clear();
+    }
     if (!message.empty()) message += '\n';
     message += line;
   }
@@ -63,12 +68,12 @@ std::string Report_Of_Failed_Run(const RunBody& body) {
   return text.str();
 }
 
-ModelIssue Issue_Of(const RunContext& run, const RunBody& body, int line) {
+ModelIssue Issue_Of(const RunContext& run, const RunBody& body, int line, bool after_echo) {
   ModelIssue issue;
   issue.error_number = run.Status.ErrorNumber;
   issue.code = run.Status.ErrorCode;
   issue.line = line;
-  issue.message = Message_Block(Report_Of_Failed_Run(body));
+  issue.message = Message_Block(Report_Of_Failed_Run(body), after_echo);
   return issue;
 }
 
@@ -86,7 +91,7 @@ KeywordReading Read_Keyword_Model(std::string_view text) {
   };
   auto run = Run_Quietly(body);
   if (run->Status.Has_Error()) {
-    reading.Error = Issue_Of(*run, body, run->Input.Line_Number());
+    reading.Error = Issue_Of(*run, body, run->Input.Line_Number(), false);
     if (text.empty()) reading.Error->message = "Size of input data file is 0 bytes.";
     return reading;
   }
@@ -105,7 +110,7 @@ std::optional<ModelIssue> Check_Problem_Data(const ProblemData& problem) {
   };
   auto run = Run_Quietly(body);
   if (!run->Status.Has_Error()) return std::nullopt;
-  return Issue_Of(*run, body, 0);
+  return Issue_Of(*run, body, 0, true);
 }
 
 }  // namespace tavik
