@@ -18,8 +18,9 @@
 namespace tavik {
 
 struct KeywordReading {
-  std::unique_ptr<ProblemData> Problem;  // as the readers left it; null after an error
-  std::optional<ModelIssue> Error;       // the readers' error: number, code, message, line
+  // As the readers left it (inside the run context that read it); null after an error.
+  std::shared_ptr<const ProblemData> Problem;
+  std::optional<ModelIssue> Error;  // the readers' error: number, code, message, line
 };
 
 // Reads keyword text exactly as a run does (format word, blocks, derived thrust list),

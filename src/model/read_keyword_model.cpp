@@ -95,7 +95,9 @@ KeywordReading Read_Keyword_Model(std::string_view text) {
     if (text.empty()) reading.Error->message = "Size of input data file is 0 bytes.";
     return reading;
   }
-  reading.Problem = std::make_unique<ProblemData>(run->Problem);
+  // The problem data stay in the context that read them: no copy of the large tables.
+  std::shared_ptr<RunContext> owner(std::move(run));
+  reading.Problem = std::shared_ptr<const ProblemData>(owner, &owner->Problem);
   return reading;
 }
 
