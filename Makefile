@@ -25,7 +25,8 @@ TEST_PACKAGES := libgtest-dev:/usr/include/gtest/gtest.h libgmock-dev:/usr/inclu
   python3-numpy:/usr/lib/python3/dist-packages/numpy/__init__.py \
   python3-pandas:/usr/lib/python3/dist-packages/pandas/__init__.py \
   python3-distributed:/usr/lib/python3/dist-packages/distributed/__init__.py \
-  python3-matplotlib:/usr/lib/python3/dist-packages/matplotlib/__init__.py
+  python3-matplotlib:/usr/lib/python3/dist-packages/matplotlib/__init__.py \
+  python3-jsonschema:/usr/lib/python3/dist-packages/jsonschema/__init__.py
 
 # Installs the missing packages of a list with apt-get (only those missing).
 define install_missing
