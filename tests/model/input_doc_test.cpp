@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/keyword_model.h"
+#include "tavik/model.h"
 #include "test_support.h"
 
 namespace tavik {
@@ -23,7 +24,7 @@ std::vector<Fenced> Fenced_Blocks(const std::string& markdown) {
   std::string line;
   Fenced* open = nullptr;
   while (std::getline(lines, line)) {
-    if (open == nullptr && line.starts_with("```tavik")) {
+    if (open == nullptr && (line.starts_with("```tavik") || line == "```json")) {
       blocks.push_back({line.substr(3), ""});
       open = &blocks.back();
     } else if (open != nullptr && line == "```") {
@@ -70,6 +71,14 @@ TEST(InputDoc, EveryExampleReadsWithoutError) {
   }
   EXPECT_EQ(layers, 17);  // one per criterion
   EXPECT_GE(sections, 9);
+}
+
+// The example of docs/model.md is a model without faults.
+TEST(ModelDoc, TheExampleChecksClean) {
+  const std::vector<Fenced> blocks =
+      Fenced_Blocks(testing::Read_File(std::string(TAVIK_SOURCE_DIR) + "/docs/model.md"));
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_TRUE(Check_Json_Model(blocks[0].text).empty());
 }
 
 }  // namespace
