@@ -10,8 +10,8 @@
 #include <string>
 
 #include "context/run_context.h"
-#include "run/internal_units.h"
-#include "run/run_analysis.h"
+#include "core/internal_units.h"
+#include "input/read_keyword_input.h"
 
 namespace {
 

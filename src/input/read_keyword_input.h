@@ -11,6 +11,10 @@ namespace tavik {
 // error it has ended the run through Terminate_With_Error and returns at once.
 void Read_Keyword_Input(RunContext& run);
 
+// Step 7 of a run: reads the format word and hands the file to its reader. Only the keyword
+// format "TAVIKP6" is read; the older positional formats are refused with input error 99.
+void Read_Input_Data(RunContext& run);
+
 }  // namespace tavik
 
 #endif  // TAVIK_INPUT_READ_KEYWORD_INPUT_H

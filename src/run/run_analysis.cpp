@@ -4,12 +4,13 @@
 
 #include "analysis/lateral_analysis.h"
 #include "core/file_error_reason.h"
+#include "core/internal_units.h"
 #include "echo/echo_input.h"
 #include "input/input_checks.h"
 #include "input/input_errors.h"
 #include "input/read_keyword_input.h"
+#include "model/json_model_input.h"
 #include "run/console.h"
-#include "run/internal_units.h"
 #include "run/report_head.h"
 #include "run/warning_summary.h"
 #include "sections/stiffness_only.h"
@@ -19,8 +20,6 @@ namespace tavik {
 namespace {
 constexpr int kEmptyInputError = 125;
 constexpr int kOverlongLineError = 93;
-constexpr int kFormatWordLength = 7;
-constexpr std::string_view kKeywordFormatWord = "TAVIKP6";
 
 bool Is_Input_Error(int number) {
   return number >= 100 && number <= 199;
@@ -88,14 +87,6 @@ void Refuse_Overlong_Line(RunContext& run) {
     channel->Write_Line("input data file?");
   }
   Terminate_With_Error(run, Input_Error_Code(kOverlongLineError), 100 + kOverlongLineError);
-}
-
-// The older positional formats have no reader: the first line is shown as unrecognised.
-void Refuse_Positional_Format(RunContext& run) {
-  run.Input.Rewind();
-  std::string first_line;
-  run.Input.Read_Line(first_line);
-  Report_Unrecognized_Line(run, first_line);
 }
 
 // Steps 14 to 16: the computation chosen by ICOM, once the sections are known to be fit for
@@ -196,22 +187,14 @@ void Close_Data_Files(RunContext& run) {
 }
 }  // namespace
 
-void Read_Input_Data(RunContext& run) {
-  // The format word is the first free-format item of the file, taken as 7 characters.
-  std::string word;
-  FreeFormatRead read(run.Input);
-  read.Word(word, kFormatWordLength);
-  if (read.Failed() || word != kKeywordFormatWord) {
-    Refuse_Positional_Format(run);
-    return;
-  }
-  Read_Keyword_Input(run);
-  if (run.Status.Has_Error()) return;
-  run.Messages.Write_Line("Input of data completed");
-}
-
 void Run_With_Files(RunContext& run) {
-  if (Open_Data_Files(run)) Run_With_Open_Files(run);
+  if (Open_Data_Files(run)) {
+    if (Use_Json_Model_Input(run)) {
+      Run_With_Open_Files(run);
+    } else {
+      Write_Closing_Lines(run);
+    }
+  }
   Close_Data_Files(run);
 }
 

@@ -15,10 +15,6 @@ void Run_With_Files(RunContext& run);
 // channels; a channel left closed drops what is written to it), which stay open.
 void Run_With_Open_Files(RunContext& run);
 
-// Step 7 of a run: reads the format word and hands the file to its reader. Only the keyword
-// format "TAVIKP6" is read; the older positional formats are refused with input error 99.
-void Read_Input_Data(RunContext& run);
-
 }  // namespace tavik
 
 #endif  // TAVIK_RUN_RUN_ANALYSIS_H

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "run/run_analysis.h"
+#include "input/read_keyword_input.h"
 #include "test_support.h"
 
 namespace tavik::testing {

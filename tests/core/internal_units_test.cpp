@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/soil_type_codes.h"
-#include "run/internal_units.h"
+#include "core/internal_units.h"
 
 namespace tavik {
 namespace {

@@ -1,7 +1,7 @@
 // The conversion of the input values to the internal units of the units system, done once
 // per run after the input echo.
-#ifndef TAVIK_RUN_INTERNAL_UNITS_H
-#define TAVIK_RUN_INTERNAL_UNITS_H
+#ifndef TAVIK_CORE_INTERNAL_UNITS_H
+#define TAVIK_CORE_INTERNAL_UNITS_H
 
 #include "core/problem_data.h"
 
@@ -14,4 +14,4 @@ void Convert_To_Internal_Units(ProblemData& problem);
 
 }  // namespace tavik
 
-#endif  // TAVIK_RUN_INTERNAL_UNITS_H
+#endif  // TAVIK_CORE_INTERNAL_UNITS_H

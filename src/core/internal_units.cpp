@@ -1,4 +1,4 @@
-#include "run/internal_units.h"
+#include "core/internal_units.h"
 
 #include <algorithm>
 #include <string_view>
