@@ -3,7 +3,8 @@
 //
 // Exit codes: 0 normal end (with or without warnings), 1 input error, 2 runtime or internal
 // error, 3 plot file missing or malformed and 4 JSON, figures or page not written (export,
-// plot, run --json, run --plots), 64 wrong usage.
+// plot, run --json, run --plots), 5 analysed normally but the LRFD design fails, 64 wrong
+// usage.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -67,10 +68,14 @@ int Run_Input(const std::string& input, const std::string& out_dir_option, bool 
   const bool report_written =
       report_after && outcome.error_number != kInputFileNotOpened &&
       (outcome.error_number != kOutputFileNotCreated || report_after != report_before);
-  std::string line = "tavik: " + tavik::cli::Describe_Outcome(outcome);
+  const tavik::cli::RunVerdict verdict = tavik::cli::Read_Run_Verdict(paths, outcome);
+  const std::string described = tavik::cli::Describe_Outcome(outcome, verdict.explanation);
+  std::string line = "tavik: " + described;
+  if (!verdict.lrfd.empty()) line += "; " + verdict.lrfd;
   if (report_written) line += "; report: " + paths.report;
 
   int exit_code = Exit_Code(outcome);
+  if (verdict.design_fails && exit_code == kExitNormal) exit_code = tavik::cli::kExitDesignFails;
   std::string json_problem;
   if (json) {
     line += tavik::cli::Json_After_Run(outcome.error_number == 0, paths.plot, paths.report,
@@ -84,7 +89,7 @@ int Run_Input(const std::string& input, const std::string& out_dir_option, bool 
       !tavik::cli::Write_Plots_Of_Run(paths.plot, report_written ? paths.report : "",
                                       "The analysis " + tavik::cli::Describe_Outcome(outcome) + ".",
                                       plots_dir) &&
-      exit_code == kExitNormal) {
+      (exit_code == kExitNormal || exit_code == tavik::cli::kExitDesignFails)) {
     exit_code = tavik::cli::kExitOutputNotWritten;
   }
   return exit_code;
@@ -96,8 +101,8 @@ int main(int argc, char** argv) {
   CLI::App app{
       "Tavik: analysis of single piles and drilled shafts under lateral load by the p-y "
       "method.\nExit codes: 0 normal end (also with warnings), 1 input error, 2 runtime "
-      "error, 3 plot file missing or malformed, 4 JSON, figures or page not written, 64 wrong "
-      "usage.",
+      "error, 3 plot file missing or malformed, 4 JSON, figures or page not written, 5 "
+      "analysed but the LRFD design fails, 64 wrong usage.",
       "tavik"};
   app.set_version_flag("--version", std::string("tavik ") + tavik::Version_Text());
   app.require_subcommand(1);

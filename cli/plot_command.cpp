@@ -5,6 +5,7 @@
 
 #include "export_command.h"
 #include "results/plot_file_reader.h"
+#include "results/report_verdicts.h"
 #include "results/run_plots.h"
 
 namespace tavik::cli {
@@ -50,13 +51,14 @@ bool Write(const results::RunResults& run, const results::PageHead& head, const 
 int Run_Plot(const PlotArguments& arguments) {
   const fs::path plot(arguments.plot_path);
   const std::string report = Existing_Report_Beside(plot);
-  const results::ReadResult read = results::Read_Results(arguments.plot_path, report);
+  fs::path messages = plot;
+  messages.replace_extension(".msg");
+  const results::ReadResult read =
+      results::Read_Results(arguments.plot_path, report, messages.string());
   if (!read.ok) {
     std::printf("tavik: cannot read the plot file: %s\n", read.error.c_str());
     return kExitPlotFileUnreadable;
   }
-  fs::path messages = plot;
-  messages.replace_extension(".msg");
   results::PageHead head;
   head.run_name = plot.stem().string();
   head.outcome = results::Outcome_From_Messages(messages.string());
@@ -96,7 +98,8 @@ bool Write_Plots_Of_Run(const std::string& plot_path, const std::string& report_
   const fs::path plot(plot_path);
   std::error_code failure;
   const std::string report = fs::is_regular_file(report_path, failure) ? report_path : "";
-  results::ReadResult read = results::Read_Results(plot_path, report);
+  results::ReadResult read = results::Read_Results(
+      plot_path, report, fs::path(plot_path).replace_extension(".msg").string());
   results::PageHead head;
   head.run_name = plot.stem().string();
   head.outcome = outcome;
@@ -105,6 +108,9 @@ bool Write_Plots_Of_Run(const std::string& plot_path, const std::string& report_
   } else {
     head.note = "The run left no results to draw (" + read.error + ").";
     read.results = results::RunResults{};
+    // The page still explains the error that ended the run.
+    read.results.ending =
+        results::Read_Run_Ending(fs::path(plot_path).replace_extension(".msg").string());
   }
   return Write(read.results, head, dir, FigureFormat::kSvg);
 }

@@ -1,22 +1,38 @@
 #include "subcommand.h"
 
+#include "results/plot_file_reader.h"
+#include "results/report_verdicts.h"
+#include "results/warning_meanings.h"
+
 namespace tavik::cli {
 
-std::string Describe_Outcome(const RunOutcome& outcome) {
+std::string Describe_Outcome(const RunOutcome& outcome, const std::string& explanation) {
   if (outcome.error_number > 0) {
     const bool input = outcome.error_number >= 100 && outcome.error_number <= 199;
     std::string text = input ? "ended on input error " : "ended on runtime error ";
     text += std::to_string(outcome.error_number);
     if (!outcome.message_code.empty()) text += " (" + outcome.message_code + ")";
     if (!outcome.error_meaning.empty()) text += ": " + outcome.error_meaning;
+    if (!explanation.empty()) text += " -- " + explanation;
     return text;
   }
   if (outcome.warnings.empty()) return "ended normally";
-  std::string text = "ended normally with warnings";
-  for (std::size_t k = 0; k < outcome.warnings.size(); ++k) {
-    text += (k == 0 ? " " : ", ") + std::to_string(outcome.warnings[k].number);
+  std::vector<results::WarningTally> warnings;
+  for (const WarningCount& w : outcome.warnings) warnings.push_back({w.number, w.count});
+  return "ended normally with " + results::Warnings_In_Words(warnings);
+}
+
+RunVerdict Read_Run_Verdict(const RunPaths& paths, const RunOutcome& outcome) {
+  RunVerdict verdict;
+  if (outcome.error_number > 0) {
+    verdict.explanation = results::Read_Run_Ending(paths.messages).explanation;
+    return verdict;
   }
-  return text;
+  const results::ReadResult read = results::Read_Results(paths.plot, paths.report);
+  if (!read.ok) return verdict;
+  verdict.lrfd = results::Lrfd_Verdict_In_Words(read.results);
+  verdict.design_fails = results::Lrfd_Design_Fails(read.results);
+  return verdict;
 }
 
 }  // namespace tavik::cli

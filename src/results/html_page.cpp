@@ -1,9 +1,12 @@
 #include "results/html_page.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "results/base64.h"
+#include "results/report_verdicts.h"
 #include "results/result_units.h"
+#include "results/warning_meanings.h"
 
 namespace tavik::results {
 
@@ -22,7 +25,14 @@ body { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; color: 
 h1 { font-size: 1.5em; margin: 0 0 0.3em; }
 h2 { font-size: 1.2em; margin: 1.4em 0 0.5em; border-bottom: 1px solid #bbb; }
 .outcome { font-size: 1.1em; font-weight: bold; margin: 0.3em 0; }
-.outcome.error { color: #b00020; }
+.outcome.error, .verdict.fail, .incomplete { color: #b00020; }
+.verdict { font-size: 1.25em; font-weight: bold; margin: 0.3em 0; padding: 0.3em 0.5em;
+  border: 2px solid currentColor; }
+.verdict.pass { color: #1b5e20; }
+.explanation { margin: 0.2em 0 0.6em; }
+ul.warnings { margin: 0.2em 0; }
+td.fail { color: #b00020; font-weight: bold; }
+td.text { text-align: left; }
 .facts, .source, .notes { color: #333; margin: 0.2em 0; }
 table { border-collapse: collapse; font-variant-numeric: tabular-nums; }
 th, td { border: 1px solid #999; padding: 0.25em 0.6em; }
@@ -68,10 +78,24 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
+// A number as an engineer writes it: `kTableDigits` significant digits in plain decimal
+// notation (no exponent between 1e-6 and 1e12), trailing zeros after the point dropped.
 std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*g", kTableDigits, value);
-  return text;
+  char text[64];
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value) || (magnitude != 0.0 && (magnitude < 1e-6 || magnitude >= 1e12))) {
+    std::snprintf(text, sizeof text, "%.*g", kTableDigits, value);
+    return text;
+  }
+  const int exponent = magnitude == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(magnitude)));
+  const int decimals = std::max(0, kTableDigits - 1 - exponent);
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string out = text;
+  if (out.find('.') != std::string::npos) {
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+  }
+  return out == "-0" ? "0" : out;
 }
 
 bool Ended_On_Error(const std::string& outcome) {
@@ -134,6 +158,82 @@ void Section_Notes(const RunResults& results, const ResultUnits& u, std::string&
   }
 }
 
+// The LRFD verdict in a box at the top of the page (red when the design fails) and the table
+// of every combination and section under it.
+void Lrfd_Verdict(const RunResults& results, const ResultUnits& u, std::string& html) {
+  if (results.lrfd_checks.empty()) return;
+  const bool fails = Lrfd_Design_Fails(results);
+  html += std::string("<p class=\"verdict ") + (fails ? "fail" : "pass") + "\">" +
+          Escaped(Lrfd_Verdict_In_Words(results)) + "</p>\n";
+  html += "<table class=\"lrfd\">\n<thead><tr><th>LRFD<br>combination</th><th>Name</th>";
+  html += "<th>Section</th><th>&phi;</th><th>Factored capacity &phi;M<sub>n</sub><br>(" +
+          Escaped(u.moment) + ")</th><th>Factored moment M<br>(" + Escaped(u.moment) +
+          ")</th><th>M / &phi;M<sub>n</sub></th><th>Verdict</th></tr></thead>\n<tbody>\n";
+  for (const LrfdCheck& check : results.lrfd_checks) {
+    std::string name;
+    for (const LoadCaseResults& load_case : results.load_cases) {
+      if (load_case.number == check.combination) name = load_case.name;
+    }
+    const bool failed = check.verdict == LrfdVerdict::kFail;
+    char ratio[32] = "n/a";
+    if (check.ratio) std::snprintf(ratio, sizeof ratio, "%.4f", *check.ratio);
+    html += "<tr><td>" + std::to_string(check.combination) + "</td><td class=\"text\">" +
+            Escaped(name) + "</td><td>" + std::to_string(check.section) + "</td><td>" +
+            Number(check.resistance_factor) + "</td><td>" +
+            (check.capacity ? Number(*check.capacity) : "unlimited") + "</td><td>" +
+            Number(check.max_moment) + "</td><td" + (failed ? " class=\"fail\"" : "") + ">" +
+            ratio + "</td><td" +
+            (failed                                ? " class=\"fail\">FAIL"
+             : check.verdict == LrfdVerdict::kPass ? ">pass"
+                                                   : ">n/a") +
+            "</td></tr>\n";
+  }
+  html += "</tbody>\n</table>\n";
+}
+
+// Every warning of the run in words, with how often it was reported.
+void Warnings(const RunResults& results, std::string& html) {
+  if (results.warnings.empty()) return;
+  html += "<p class=\"facts\">Warnings of the run:</p>\n<ul class=\"warnings\">\n";
+  for (const WarningTally& w : results.warnings) {
+    html += "<li>Warning " + std::to_string(w.number) + " (reported " + std::to_string(w.count) +
+            (w.count == 1 ? " time" : " times") + "): " + Escaped(Warning_Meaning(w.number)) +
+            ".</li>\n";
+  }
+  html += "</ul>\n";
+}
+
+// A run cut short by an error: what was analysed, what failed and why.
+void Incomplete(const RunResults& results, const PageHead& head, std::string& html) {
+  const std::string& explanation = results.ending.explanation;
+  if (!explanation.empty() && head.outcome.find(explanation) == std::string::npos) {
+    html += "<p class=\"explanation\">" + Escaped(results.ending.error_title) +
+            (results.ending.error_title.empty() ? "" : ": ") + Escaped(explanation) + "</p>\n";
+  }
+  if (results.complete || results.head.icom != 3) return;
+  const int done = static_cast<int>(results.load_cases.size());
+  const char* kind = results.lrfd ? "LRFD combination" : "load case";
+  std::string text = "Incomplete results: ";
+  if (done < results.cases_announced) {
+    text += std::string("the run ended on an error in ") + kind + " " + std::to_string(done + 1) +
+            " of " + std::to_string(results.cases_announced) + ". ";
+    const std::string kinds = std::string(kind) + "s";
+    if (done == 0) {
+      text += "No " + std::string(kind) + " was analysed to the end.";
+    } else if (done == 1) {
+      text += "The " + std::string(kind) + " before it, 1, was analysed to the end and is shown.";
+    } else {
+      text += "The " + kinds + " before it, 1 to " + std::to_string(done) +
+              ", were analysed to the end and are shown.";
+    }
+  } else {
+    text +=
+        "the run ended on an error after its last load case; the pile-head summaries are "
+        "missing.";
+  }
+  html += "<p class=\"incomplete\"><strong>" + Escaped(text) + "</strong></p>\n";
+}
+
 }  // namespace
 
 std::string Html_Page(const RunResults& results, const PageHead& head,
@@ -147,6 +247,9 @@ std::string Html_Page(const RunResults& results, const PageHead& head,
   html += "<h1>" + Escaped(head.run_name) + ": pile response</h1>\n";
   html += std::string("<p class=\"outcome") + (Ended_On_Error(head.outcome) ? " error" : "") +
           "\">" + Escaped(head.outcome) + "</p>\n";
+  Incomplete(results, head, html);
+  Lrfd_Verdict(results, u, html);
+  Warnings(results, html);
   if (!head.note.empty()) html += "<p class=\"notes\">" + Escaped(head.note) + "</p>\n";
   html += "<p class=\"facts\">" + Escaped(Facts(results, u)) + "</p>\n";
   if (!head.source_files.empty()) {

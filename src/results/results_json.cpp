@@ -5,6 +5,9 @@
 #include <limits>
 #include <optional>
 
+#include "results/report_verdicts.h"
+#include "results/warning_meanings.h"
+
 namespace tavik::results {
 
 namespace {
@@ -95,6 +98,8 @@ json Unit_Table(UnitSystem system) {
         {"head_deflection", u.length},
         {"max_moment", u.moment},
         {"max_shear", u.force}}},
+      {"lrfd_checks",
+       {{"factored_capacity", u.moment}, {"max_moment", u.moment}, {"max_shear", u.force}}},
       {"stiffness_matrix",
        {{"shear", u.force},
         {"moment", u.moment},
@@ -142,6 +147,87 @@ json Column(const std::vector<Row>& rows, Field Row::*field) {
     }
   }
   return column;
+}
+
+const char* Verdict_Name(LrfdVerdict verdict) {
+  switch (verdict) {
+    case LrfdVerdict::kPass:
+      return "pass";
+    case LrfdVerdict::kFail:
+      return "fail";
+    case LrfdVerdict::kNotApplicable:
+    default:
+      return "n/a";
+  }
+}
+
+// How the run ended and its warnings in words; the failed load case of an incomplete run.
+json Outcome_Json(const RunResults& results) {
+  json numbers = json::array();
+  json counts = json::array();
+  json meanings = json::array();
+  for (const WarningTally& w : results.warnings) {
+    numbers.push_back(w.number);
+    counts.push_back(w.count);
+    meanings.push_back(Warning_Meaning(w.number));
+  }
+  json failed = nullptr;
+  if (!results.complete && results.head.icom == 3 &&
+      static_cast<int>(results.load_cases.size()) < results.cases_announced) {
+    failed = static_cast<int>(results.load_cases.size()) + 1;
+  }
+  return json{{"complete", results.complete},
+              {"cases_announced", results.cases_announced},
+              {"failed_load_case", failed},
+              {"closing", results.ending.closing},
+              {"error_title", results.ending.error_title},
+              {"explanation", results.ending.explanation},
+              {"warnings",
+               {{"number", std::move(numbers)},
+                {"count", std::move(counts)},
+                {"meaning", std::move(meanings)}}}};
+}
+
+// The LRFD performance check, one row per combination and section, and the overall verdict
+// (null without LRFD checks).
+json Lrfd_Json(const RunResults& results) {
+  json combination = json::array();
+  json name = json::array();
+  json section = json::array();
+  json phi = json::array();
+  json capacity = json::array();
+  json moment = json::array();
+  json ratio = json::array();
+  json verdict = json::array();
+  json shear = json::array();
+  for (const LrfdCheck& c : results.lrfd_checks) {
+    combination.push_back(c.combination);
+    std::string combination_name;
+    for (const LoadCaseResults& load_case : results.load_cases) {
+      if (load_case.number == c.combination) combination_name = load_case.name;
+    }
+    name.push_back(combination_name);
+    section.push_back(c.section);
+    phi.push_back(Number(c.resistance_factor));
+    capacity.push_back(Optional_Number(c.capacity));
+    moment.push_back(Number(c.max_moment));
+    ratio.push_back(Optional_Number(c.ratio));
+    verdict.push_back(Verdict_Name(c.verdict));
+    shear.push_back(Number(c.max_shear));
+  }
+  const bool checked = !results.lrfd_checks.empty();
+  return json{{"verdict", checked ? json(Lrfd_Design_Fails(results) ? "fail" : "pass") : json()},
+              {"verdict_text", Lrfd_Verdict_In_Words(results)},
+              {"checks",
+               {{"combination", std::move(combination)},
+                {"name", std::move(name)},
+                {"section", std::move(section)},
+                {"resistance_factor", std::move(phi)},
+                {"factored_capacity", std::move(capacity)},
+                {"max_moment", std::move(moment)},
+                {"ratio", std::move(ratio)},
+                {"verdict", std::move(verdict)},
+                {"max_shear", std::move(shear)}}}};
 }
 
 json Summary_Json(const std::optional<CaseSummary>& summary) {
@@ -270,6 +356,20 @@ class JsonReader {
     return true;
   }
 
+  // A column of plain numbers (no table of rows to fill).
+  bool Plain_Column(const json& table, const std::string& path, const char* key,
+                    std::vector<double>& values) {
+    const json* column = Array(table, path, key);
+    if (column == nullptr) return false;
+    values.assign(column->size(), 0.0);
+    for (std::size_t i = 0; i < column->size(); ++i) {
+      if (!Number((*column)[i], path + "." + key + "[" + std::to_string(i) + "]", values[i])) {
+        return false;
+      }
+    }
+    return true;
+  }
+
  private:
   std::string error_;
 };
@@ -379,7 +479,10 @@ bool Read_Load_Cases(JsonReader& in, const json& document, RunResults& results) 
     const std::string path = "load_cases[" + std::to_string(c) + "]";
     const json& item = (*cases)[c];
     LoadCaseResults load_case;
-    if (!in.Integer(item, path, "number", load_case.number)) return false;
+    if (!in.Integer(item, path, "number", load_case.number) ||
+        !in.Text(item, path, "name", load_case.name)) {
+      return false;
+    }
     const json* nodes = in.Member(item, path, "nodes");
     if (nodes == nullptr || !Read_Nodes(in, *nodes, path + ".nodes", load_case.nodes)) {
       return false;
@@ -410,6 +513,74 @@ bool Read_Load_Cases(JsonReader& in, const json& document, RunResults& results) 
       return false;
     }
     results.load_cases.push_back(std::move(load_case));
+  }
+  return true;
+}
+
+bool Read_Outcome(JsonReader& in, const json& document, RunResults& results) {
+  const json* outcome = in.Member(document, "", "outcome");
+  if (outcome == nullptr) return false;
+  const std::string p = "outcome";
+  if (!in.Boolean(*outcome, p, "complete", results.complete) ||
+      !in.Integer(*outcome, p, "cases_announced", results.cases_announced) ||
+      !in.Text(*outcome, p, "closing", results.ending.closing) ||
+      !in.Text(*outcome, p, "error_title", results.ending.error_title) ||
+      !in.Text(*outcome, p, "explanation", results.ending.explanation)) {
+    return false;
+  }
+  const json* warnings = in.Member(*outcome, p, "warnings");
+  if (warnings == nullptr) return false;
+  std::vector<double> numbers;
+  std::vector<double> counts;
+  if (!in.Plain_Column(*warnings, p + ".warnings", "number", numbers) ||
+      !in.Plain_Column(*warnings, p + ".warnings", "count", counts)) {
+    return false;
+  }
+  if (numbers.size() != counts.size()) return in.Fail(p + ".warnings", "columns differ in length");
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    results.warnings.push_back({static_cast<int>(numbers[k]), static_cast<int>(counts[k])});
+  }
+  return true;
+}
+
+bool Read_Lrfd(JsonReader& in, const json& document, RunResults& results) {
+  const json* lrfd = in.Member(document, "", "lrfd");
+  if (lrfd == nullptr) return false;
+  const json* checks = in.Member(*lrfd, "lrfd", "checks");
+  if (checks == nullptr) return false;
+  const std::string p = "lrfd.checks";
+  std::vector<LrfdCheck>& rows = results.lrfd_checks;
+  std::vector<double> combination;
+  std::vector<double> section;
+  if (!in.Plain_Column(*checks, p, "combination", combination) ||
+      !in.Plain_Column(*checks, p, "section", section)) {
+    return false;
+  }
+  rows.assign(combination.size(), LrfdCheck{});
+  if (section.size() != rows.size()) return in.Fail(p + ".section", "column length differs");
+  if (!in.Column(*checks, p, "resistance_factor", rows, &LrfdCheck::resistance_factor, false) ||
+      !in.Column(*checks, p, "factored_capacity", rows, &LrfdCheck::capacity, false) ||
+      !in.Column(*checks, p, "max_moment", rows, &LrfdCheck::max_moment, false) ||
+      !in.Column(*checks, p, "ratio", rows, &LrfdCheck::ratio, false) ||
+      !in.Column(*checks, p, "max_shear", rows, &LrfdCheck::max_shear, false)) {
+    return false;
+  }
+  const json* verdict = in.Array(*checks, p, "verdict");
+  if (verdict == nullptr) return false;
+  if (verdict->size() != rows.size()) return in.Fail(p + ".verdict", "column length differs");
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    rows[k].combination = static_cast<int>(combination[k]);
+    rows[k].section = static_cast<int>(section[k]);
+    const json& v = (*verdict)[k];
+    if (v == Verdict_Name(LrfdVerdict::kPass)) {
+      rows[k].verdict = LrfdVerdict::kPass;
+    } else if (v == Verdict_Name(LrfdVerdict::kFail)) {
+      rows[k].verdict = LrfdVerdict::kFail;
+    } else if (v == Verdict_Name(LrfdVerdict::kNotApplicable)) {
+      rows[k].verdict = LrfdVerdict::kNotApplicable;
+    } else {
+      return in.Fail(p + ".verdict[" + std::to_string(k) + "]", "not pass, fail or n/a");
+    }
   }
   return true;
 }
@@ -461,6 +632,7 @@ json Results_To_Json(const RunResults& results) {
       const std::vector<NodeRow>& n = c.nodes;
       const std::vector<LengthStudyPoint>& s = c.length_study;
       load_cases.push_back({{"number", c.number},
+                            {"name", c.name},
                             {"nodes",
                              {{"depth", Column(n, &NodeRow::depth)},
                               {"deflection", Column(n, &NodeRow::deflection)},
@@ -491,6 +663,8 @@ json Results_To_Json(const RunResults& results) {
           {"stiffness_matrix", head.stiffness_matrix},
           {"num_sections", head.num_sections},
           {"lrfd", results.lrfd}}},
+        {"outcome", Outcome_Json(results)},
+        {"lrfd", Lrfd_Json(results)},
         {"sections", std::move(sections)},
         {"py_curves", std::move(py_curves)},
         {"load_cases", std::move(load_cases)},
@@ -530,7 +704,8 @@ ReadResult Results_From_Json(const json& document) {
       return result;
     }
     RunResults& r = result.results;
-    if (!Read_Head(in, document, r) || !Read_Sections(in, document, r) ||
+    if (!Read_Head(in, document, r) || !Read_Outcome(in, document, r) ||
+        !Read_Lrfd(in, document, r) || !Read_Sections(in, document, r) ||
         !Read_Py_Curves(in, document, r) || !Read_Load_Cases(in, document, r) ||
         !Read_Stiffness_Matrix(in, document, r)) {
       result.error = in.Error();

@@ -77,6 +77,15 @@ bool Has_Type(const Json& v, const std::string& type) {
   if (type == "number") return Is_Number(v);
   if (type == "object") return v.is_object();
   if (type == "object or null") return v.is_object() || v.is_null();
+  if (type == "integer or null") return v.is_number_integer() || v.is_null();
+  if (type == "string or null") return v.is_string() || v.is_null();
+  if (type == "integers" || type == "strings") {
+    if (!v.is_array()) return false;
+    for (const Json& e : v) {
+      if (type == "integers" ? !e.is_number_integer() : !e.is_string()) return false;
+    }
+    return true;
+  }
   if (type == "array") return v.is_array();
   if (type == "numbers" || type == "numbers or nulls") {
     if (!v.is_array()) return false;
@@ -211,8 +220,19 @@ TEST(ResultsJson, RefusesADocumentNamingTheKey) {
     const char* error;
   } cases[] = {
       {"another format", [](Json& d) { d["format"] = "other"; }, "JSON .format"},
-      {"another version", [](Json& d) { d["format_version"] = 2; },
-       "JSON .format_version: 2 is not 1"},
+      {"another version", [](Json& d) { d["format_version"] = 1; },
+       "JSON .format_version: 1 is not 2"},
+      {"an LRFD verdict that is none of the three",
+       [](Json& d) {
+         d["lrfd"]["checks"]["verdict"] = Json::array({"maybe"});
+         d["lrfd"]["checks"]["combination"] = Json::array({1});
+         d["lrfd"]["checks"]["section"] = Json::array({1});
+         for (const char* key :
+              {"resistance_factor", "factored_capacity", "max_moment", "ratio", "max_shear"}) {
+           d["lrfd"]["checks"][key] = Json::array({1.0});
+         }
+       },
+       "JSON lrfd.checks.verdict[0]: not pass, fail or n/a"},
       {"a missing key", [](Json& d) { d["run"].erase("icom"); }, "JSON run.icom: missing"},
       {"a mistyped key", [](Json& d) { d["run"]["lrfd"] = 1; }, "JSON run.lrfd: not true or false"},
       {"a text where a number belongs",
