@@ -42,7 +42,7 @@ std::optional<std::filesystem::file_time_type> Last_Written(const std::filesyste
 }
 
 int Run_Input(const std::string& input, const std::string& out_dir_option, bool json,
-              const std::string& plots_dir) {
+              const std::string& plots_dir, const std::string& units) {
   namespace fs = std::filesystem;
   const fs::path input_path(input);
   const fs::path out_dir =
@@ -88,7 +88,7 @@ int Run_Input(const std::string& input, const std::string& out_dir_option, bool 
   if (!plots_dir.empty() &&
       !tavik::cli::Write_Plots_Of_Run(paths.plot, report_written ? paths.report : "",
                                       "The analysis " + tavik::cli::Describe_Outcome(outcome) + ".",
-                                      plots_dir) &&
+                                      plots_dir, units) &&
       (exit_code == kExitNormal || exit_code == tavik::cli::kExitDesignFails)) {
     exit_code = tavik::cli::kExitOutputNotWritten;
   }
@@ -122,6 +122,8 @@ int main(int argc, char** argv) {
   std::string plots_dir;
   run->add_option("--plots", plots_dir, "after the run, write its figures and index.html to DIR")
       ->type_name("DIR");
+  std::string units = "engineering";
+  tavik::cli::Add_Units_Option(*run, units);
 
   CLI::App* tgo = app.add_subcommand(
       "tgo",
@@ -139,7 +141,7 @@ int main(int argc, char** argv) {
     return code == 0 ? kExitNormal : kExitUsage;
   }
 
-  if (run->parsed()) return Run_Input(input, out_dir, json, plots_dir);
+  if (run->parsed()) return Run_Input(input, out_dir, json, plots_dir, units);
   for (const tavik::cli::Subcommand& subcommand : subcommands) {
     if (!subcommand.command->parsed()) continue;
     try {

@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using results::FigureFormat;
+using results::UnitChoice;
 
 constexpr int kExitWritten = 0;
 
@@ -21,6 +22,7 @@ struct PlotArguments {
   std::string plot_path;
   std::string out_dir;
   std::string format = "svg";
+  std::string units = "engineering";
 };
 
 // The report beside the plot file, when there is one: it adds the slope.
@@ -67,6 +69,7 @@ int Run_Plot(const PlotArguments& arguments) {
                    messages.filename().string() + " with its closing line.";
   }
   head.source_files = Source_Files(plot, report);
+  head.units = results::Parse_Unit_Choice(arguments.units).value_or(UnitChoice::kEngineering);
   const FigureFormat format =
       results::Parse_Figure_Format(arguments.format).value_or(FigureFormat::kSvg);
   return Write(read.results, head, arguments.out_dir, format) ? kExitWritten
@@ -90,11 +93,23 @@ Subcommand Add_Plot_Command(CLI::App& app) {
   command->add_option("--format", arguments->format, "figure file format (default svg)")
       ->check(CLI::IsMember({"svg", "png", "pdf"}))
       ->type_name("svg|png|pdf");
+  Add_Units_Option(*command, arguments->units);
   return {command, [arguments] { return Run_Plot(*arguments); }};
 }
 
+void Add_Units_Option(CLI::App& command, std::string& units) {
+  command
+      .add_option("--units", units,
+                  "units of the figures and the page: engineering (default: ft, in, kips, "
+                  "kip-ft; m, mm, kN, kN-m) or file (the plot file's own: in, lbs, in-lbs; m, "
+                  "kN)")
+      ->check(CLI::IsMember({"engineering", "file"}))
+      ->type_name("engineering|file");
+}
+
 bool Write_Plots_Of_Run(const std::string& plot_path, const std::string& report_path,
-                        const std::string& outcome, const std::string& dir) {
+                        const std::string& outcome, const std::string& dir,
+                        const std::string& units) {
   const fs::path plot(plot_path);
   std::error_code failure;
   const std::string report = fs::is_regular_file(report_path, failure) ? report_path : "";
@@ -103,6 +118,7 @@ bool Write_Plots_Of_Run(const std::string& plot_path, const std::string& report_
   results::PageHead head;
   head.run_name = plot.stem().string();
   head.outcome = outcome;
+  head.units = results::Parse_Unit_Choice(units).value_or(UnitChoice::kEngineering);
   if (read.ok) {
     head.source_files = Source_Files(plot, report);
   } else {

@@ -80,6 +80,10 @@ std::string Escaped(const std::string& text) {
 
 // A number as an engineer writes it: `kTableDigits` significant digits in plain decimal
 // notation (no exponent between 1e-6 and 1e12), trailing zeros after the point dropped.
+std::string Unit_Name(const Unit& unit) {
+  return Escaped(Display_Name(unit));
+}
+
 std::string Number(double value) {
   char text[64];
   const double magnitude = std::fabs(value);
@@ -128,17 +132,19 @@ void Summary_Table(const RunResults& results, const ResultUnits& u, std::string&
   if (!any) return;
   html += "<h2>Summary of pile response</h2>\n<table>\n<thead><tr><th>";
   html += results.lrfd ? "LRFD<br>combination" : "Load<br>case";
-  html += "</th><th>Pile-head shear<br>(" + Escaped(u.force) + ")</th>";
-  html += "<th>Pile-head deflection<br>(" + Escaped(u.length) + ")</th>";
-  html += "<th>Pile-head rotation<br>(" + Escaped(u.rotation) + ")</th>";
-  html += "<th>Maximum moment<br>(" + Escaped(u.moment) + ")</th>";
-  html += "<th>Maximum shear<br>(" + Escaped(u.force) + ")</th></tr></thead>\n<tbody>\n";
+  html += "</th><th>Pile-head shear<br>(" + Unit_Name(u.force) + ")</th>";
+  html += "<th>Pile-head deflection<br>(" + Unit_Name(u.deflection) + ")</th>";
+  html += "<th>Pile-head rotation<br>(" + Unit_Name(u.rotation) + ")</th>";
+  html += "<th>Maximum moment<br>(" + Unit_Name(u.moment) + ")</th>";
+  html += "<th>Maximum shear<br>(" + Unit_Name(u.force) + ")</th></tr></thead>\n<tbody>\n";
   for (const LoadCaseResults& load_case : results.load_cases) {
     if (!load_case.summary) continue;
     const CaseSummary& s = *load_case.summary;
-    html += "<tr><td>" + std::to_string(load_case.number) + "</td><td>" + Number(s.head_shear) +
-            "</td><td>" + Number(s.head_deflection) + "</td><td>" + Number(s.head_rotation) +
-            "</td><td>" + Number(s.max_moment) + "</td><td>" + Number(s.max_shear) + "</td></tr>\n";
+    html += "<tr><td>" + std::to_string(load_case.number) + "</td><td>" +
+            Number(u.force(s.head_shear)) + "</td><td>" + Number(u.deflection(s.head_deflection)) +
+            "</td><td>" + Number(u.rotation(s.head_rotation)) + "</td><td>" +
+            Number(u.moment(s.max_moment)) + "</td><td>" + Number(u.force(s.max_shear)) +
+            "</td></tr>\n";
   }
   html += "</tbody>\n</table>\n";
 }
@@ -151,8 +157,8 @@ void Section_Notes(const RunResults& results, const ResultUnits& u, std::string&
     html += "<p class=\"notes\">Section " + std::to_string(section.section) +
             " has a linear elastic bending stiffness";
     if (!section.thrusts.empty() && !section.thrusts[0].points.empty()) {
-      html += " (EI = " + Number(section.thrusts[0].points[0].ei) + " " +
-              Escaped(u.section_stiffness) + ")";
+      html += " (EI = " + Number(u.section_stiffness(section.thrusts[0].points[0].ei)) + " " +
+              Unit_Name(u.section_stiffness) + ")";
     }
     html += ": it has no moment-curvature curve.</p>\n";
   }
@@ -167,7 +173,7 @@ void Lrfd_Verdict(const RunResults& results, const ResultUnits& u, std::string& 
           Escaped(Lrfd_Verdict_In_Words(results)) + "</p>\n";
   html += "<table class=\"lrfd\">\n<thead><tr><th>LRFD<br>combination</th><th>Name</th>";
   html += "<th>Section</th><th>&phi;</th><th>Factored capacity &phi;M<sub>n</sub><br>(" +
-          Escaped(u.moment) + ")</th><th>Factored moment M<br>(" + Escaped(u.moment) +
+          Unit_Name(u.moment) + ")</th><th>Factored moment M<br>(" + Unit_Name(u.moment) +
           ")</th><th>M / &phi;M<sub>n</sub></th><th>Verdict</th></tr></thead>\n<tbody>\n";
   for (const LrfdCheck& check : results.lrfd_checks) {
     std::string name;
@@ -180,9 +186,9 @@ void Lrfd_Verdict(const RunResults& results, const ResultUnits& u, std::string& 
     html += "<tr><td>" + std::to_string(check.combination) + "</td><td class=\"text\">" +
             Escaped(name) + "</td><td>" + std::to_string(check.section) + "</td><td>" +
             Number(check.resistance_factor) + "</td><td>" +
-            (check.capacity ? Number(*check.capacity) : "unlimited") + "</td><td>" +
-            Number(check.max_moment) + "</td><td" + (failed ? " class=\"fail\"" : "") + ">" +
-            ratio + "</td><td" +
+            (check.capacity ? Number(u.moment(*check.capacity)) : "unlimited") + "</td><td>" +
+            Number(u.moment(check.max_moment)) + "</td><td" + (failed ? " class=\"fail\"" : "") +
+            ">" + ratio + "</td><td" +
             (failed                                ? " class=\"fail\">FAIL"
              : check.verdict == LrfdVerdict::kPass ? ">pass"
                                                    : ">n/a") +
@@ -238,7 +244,7 @@ void Incomplete(const RunResults& results, const PageHead& head, std::string& ht
 
 std::string Html_Page(const RunResults& results, const PageHead& head,
                       const std::vector<PageFigure>& figures) {
-  const ResultUnits u = Result_Units(results.head.units);
+  const ResultUnits u = Result_Units(results.head.units, head.units);
   std::string html;
   html += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   html += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "results/result_units.h"
 #include "results/results_model.h"
 
 namespace tavik::results {
@@ -25,6 +26,7 @@ struct PageHead {
   std::string outcome;       // how the run ended, one line
   std::string source_files;  // the files the results were read from, e.g. "run.plt, run.out"
   std::string note;          // shown under the outcome when not empty (results not readable)
+  UnitChoice units = UnitChoice::kEngineering;  // of the tables and the figures
 };
 
 // The page's HTML text. Pure; never fails.

@@ -38,6 +38,7 @@ constexpr int kStiffnessOnly = 2;
 constexpr int kFullAnalysis = 3;
 // "Line 4": the point count (I5), a gap of 10 blanks, then the thrust and the capacity.
 constexpr int kLine4Gap = 10;
+constexpr double kPoundsPerKip = 1000.0;
 
 // Label texts that tell variants of a record kind apart.
 constexpr std::string_view kLrfdMark = "LRFD";
@@ -320,6 +321,9 @@ class PlotFileParser {
         !fields.Real(curve.nominal_moment) || !fields.Rest_Blank()) {
       return Bad_Field(*line4, fields);
     }
+    // US customary plot files hold the capacity in in-lbs beside curves in kip-in: the model
+    // keeps it in the unit of its curve.
+    if (results.head.units == UnitSystem::kUSCustomary) curve.nominal_moment /= kPoundsPerKip;
     const StiffnessKind kind = Contains(line4->label, kElasticCurveMark) ? StiffnessKind::kElastic
                                : Contains(line4->label, kElasticPlasticCurveMark)
                                    ? StiffnessKind::kElasticPlastic

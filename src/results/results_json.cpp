@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "results/report_verdicts.h"
+#include "results/result_units.h"
 #include "results/warning_meanings.h"
 
 namespace tavik::results {
@@ -20,95 +21,52 @@ constexpr std::string_view kInfinity = "Infinity";
 constexpr std::string_view kMinusInfinity = "-Infinity";
 constexpr int kJsonIndent = 1;
 
-// Unit texts of one unit system, as the report prints them.
-struct UnitNames {
-  const char* system;
-  const char* length;          // node depths, deflections, pile lengths, p-y curves
-  const char* force;           // shears
-  const char* moment;          // bending moments of the pile
-  const char* ei;              // bending stiffness of the pile nodes
-  const char* line_load;       // soil reaction, distributed load, p of the p-y curves
-  const char* section_force;   // axial thrust of the section tables
-  const char* section_moment;  // moments of the section tables
-  const char* section_ei;      // EI of the section tables
-  const char* curvature;
-  const char* nominal_moment;  // nominal moment capacity ("Line 4")
-  const char* k22;             // force/length
-  const char* k23;             // force/radian
-  const char* k32;             // moment/length
-  const char* k33;             // moment/radian
-};
-
-// US customary: the pile in inches and pounds (depths too), the section tables in kips and
-// inches, the nominal moment capacity in in-lbs. SI: kN and m throughout. General units: the
-// consistent force F and length L throughout.
-constexpr UnitNames kUSCustomaryUnits = {
-    "US customary", "in",     "lbs",    "in-lbs", "lb-in^2", "lb/in",    "kips",     "kip-in",
-    "kip-in^2",     "rad/in", "in-lbs", "lb/in",  "lb/rad",  "in-lb/in", "in-lb/rad"};
-constexpr UnitNames kSIUnits = {"SI",   "m",    "kN",     "kN-m",   "kN-m^2",
-                                "kN/m", "kN",   "kN-m",   "kN-m^2", "rad/m",
-                                "kN-m", "kN/m", "kN/rad", "kN-m/m", "kN-m/rad"};
-constexpr UnitNames kGeneralUnits = {"general", "L",   "F",     "F-L",   "F-L^2",
-                                     "F/L",     "F",   "F-L",   "F-L^2", "rad/L",
-                                     "F-L",     "F/L", "F/rad", "F-L/L", "F-L/rad"};
-constexpr const char* kRadians = "rad";
-
-const UnitNames& Unit_Names(UnitSystem units) {
-  switch (units) {
-    case UnitSystem::kSI:
-      return kSIUnits;
-    case UnitSystem::kGeneral:
-      return kGeneralUnits;
-    case UnitSystem::kUSCustomary:
-    default:
-      return kUSCustomaryUnits;
-  }
-}
-
 // The unit of every column of every table, keyed as the tables are.
 json Unit_Table(UnitSystem system) {
-  const UnitNames& u = Unit_Names(system);
+  const ResultUnits u = Result_Units(system, UnitChoice::kFile);
   return json{
-      {"system", u.system},
+      {"system", u.system_name},
       {"sections",
-       {{"axial_thrust", u.section_force},
-        {"nominal_moment", u.nominal_moment},
-        {"moment", u.section_moment},
-        {"ei", u.section_ei},
-        {"curvature", u.curvature}}},
-      {"py_curves", {{"depth", u.length}, {"y", u.length}, {"p", u.line_load}}},
+       {{"axial_thrust", u.section_force.name},
+        {"nominal_moment", u.section_moment.name},
+        {"moment", u.section_moment.name},
+        {"ei", u.section_stiffness.name},
+        {"curvature", u.section_curvature.name}}},
+      {"py_curves", {{"depth", u.depth.name}, {"y", u.deflection.name}, {"p", u.line_load.name}}},
       {"nodes",
-       {{"depth", u.length},
-        {"deflection", u.length},
-        {"slope", kRadians},
-        {"moment", u.moment},
-        {"shear", u.force},
-        {"soil_reaction", u.line_load},
-        {"soil_spring", u.line_load},
-        {"ei", u.ei},
-        {"distributed_load", u.line_load}}},
+       {{"depth", u.depth.name},
+        {"deflection", u.deflection.name},
+        {"slope", u.rotation.name},
+        {"moment", u.moment.name},
+        {"shear", u.force.name},
+        {"soil_reaction", u.line_load.name},
+        {"soil_spring", u.line_load.name},
+        {"ei", u.stiffness.name},
+        {"distributed_load", u.line_load.name}}},
       {"summary",
-       {{"head_shear", u.force},
-        {"head_deflection", u.length},
-        {"max_moment", u.moment},
-        {"max_shear", u.force},
-        {"head_rotation", kRadians}}},
+       {{"head_shear", u.force.name},
+        {"head_deflection", u.deflection.name},
+        {"max_moment", u.moment.name},
+        {"max_shear", u.force.name},
+        {"head_rotation", u.rotation.name}}},
       {"length_study",
-       {{"pile_length", u.length},
-        {"head_deflection", u.length},
-        {"max_moment", u.moment},
-        {"max_shear", u.force}}},
+       {{"pile_length", u.depth.name},
+        {"head_deflection", u.deflection.name},
+        {"max_moment", u.moment.name},
+        {"max_shear", u.force.name}}},
       {"lrfd_checks",
-       {{"factored_capacity", u.moment}, {"max_moment", u.moment}, {"max_shear", u.force}}},
+       {{"factored_capacity", u.moment.name},
+        {"max_moment", u.moment.name},
+        {"max_shear", u.force.name}}},
       {"stiffness_matrix",
-       {{"shear", u.force},
-        {"moment", u.moment},
-        {"k22", u.k22},
-        {"k23", u.k23},
-        {"k32", u.k32},
-        {"k33", u.k33},
-        {"head_deflection", u.length},
-        {"head_rotation", kRadians}}},
+       {{"shear", u.force.name},
+        {"moment", u.moment.name},
+        {"k22", u.k22.name},
+        {"k23", u.k23.name},
+        {"k32", u.k32.name},
+        {"k33", u.k33.name},
+        {"head_deflection", u.deflection.name},
+        {"head_rotation", u.rotation.name}}},
   };
 }
 

@@ -9,8 +9,8 @@
 // Units, as the engine writes them: the pile (node depths, deflections, lengths, p-y curves)
 // in its internal units, inches and pounds in US customary units (depths in inches, not
 // feet), metres and kilonewtons in SI, L and F in general units; the section tables in the
-// section units (kips and inches in US customary units, kN and metres in SI), except the
-// nominal moment capacity of "Line 4", which US customary runs write in in-lbs.
+// section units (kips and inches in US customary units, kN and metres in SI), the nominal
+// moment capacity of "Line 4" too (US customary runs write it in in-lbs; the reader converts).
 #ifndef TAVIK_RESULTS_RESULTS_MODEL_H
 #define TAVIK_RESULTS_RESULTS_MODEL_H
 
@@ -49,7 +49,7 @@ enum class StiffnessKind { kMomentCurvature, kElastic, kElasticPlastic };
 // One axial thrust of a section ("Line 4" and its "Line 5" points).
 struct ThrustCurve {
   double axial_thrust = 0.0;    // kips (US customary) or kN
-  double nominal_moment = 0.0;  // nominal moment capacity: in-lbs (US customary) or kN-m
+  double nominal_moment = 0.0;  // nominal moment capacity: kip-in (US customary) or kN-m
   std::vector<CurvePoint> points;
   bool operator==(const ThrustCurve&) const = default;
 };

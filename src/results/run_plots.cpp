@@ -55,7 +55,7 @@ PlotsWritten Write_Run_Plots(const RunResults& results, const PageHead& head,
       return written;
     }
     std::vector<PageFigure> pictures;
-    for (const Figure& figure : Build_Figures(results)) {
+    for (const Figure& figure : Build_Figures(results, head.units)) {
       const fs::path file = fs::path(dir) / (figure.name + "." + Figure_Extension(format));
       written.error = Render_Figure(figure, format, file.string());
       if (!written.error.empty()) return written;

@@ -98,6 +98,10 @@ TEST(ResultsReader, ReadsEveryRecordAsWritten) {
     testing::RecordNumbers written = Split_Plot_Numbers(stem + ".plt");
     // Counts only, whose records the model holds as the size of what follows.
     for (int kind : {3, 6, 9}) written.erase(kind);
+    // The nominal moment capacity, in-lbs in a US customary file, is kept in kip-in.
+    if (read.results.head.units == UnitSystem::kUSCustomary) {
+      for (std::vector<double>& line4 : written[4]) line4[2] /= 1000.0;
+    }
     EXPECT_EQ(Model_Numbers(read.results), written);
   }
 }

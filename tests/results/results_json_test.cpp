@@ -160,12 +160,13 @@ TEST(ResultsJson, UnitsFitTheNumbers) {
   EXPECT_EQ(us["units"]["nodes"]["ei"], "lb-in^2");
   EXPECT_NEAR(us["load_cases"][0]["nodes"]["ei"].back().get<double>(), 7.393e10, 1e7);
   // The elastic pipe's moment at its last point (curvature 1500) is EI phi = 1.1089e11
-  // kip-in; its nominal capacity, that moment, is written in in-lbs: 1.1089e14.
+  // kip-in; its nominal capacity is that moment, in the same unit as the curve (the plot file
+  // holds it in in-lbs, 1.1089e14).
   EXPECT_EQ(us["units"]["sections"]["moment"], "kip-in");
-  EXPECT_EQ(us["units"]["sections"]["nominal_moment"], "in-lbs");
+  EXPECT_EQ(us["units"]["sections"]["nominal_moment"], "kip-in");
   const Json& pipe = us["sections"][1]["thrusts"][0];
   EXPECT_DOUBLE_EQ(pipe["nominal_moment"].get<double>(),
-                   1000.0 * pipe["points"]["moment"].back().get<double>());
+                   pipe["points"]["moment"].back().get<double>());
 
   // The SI example: a 15 m pile, its last node at 15 (metres); E I = 3e7 kPa x
   // 6.3617e-3 m4 = 1.9085e5 kN-m2.

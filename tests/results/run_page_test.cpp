@@ -67,13 +67,14 @@ TEST(RunPage, EveryFigureEmbeddedWithTheSummaryOfEveryCase) {
   EXPECT_NE(page.find("@page { size: A4"), std::string::npos);
 
   EXPECT_NE(page.find("ended normally with warnings 3041 &lt;check&gt;"), std::string::npos);
-  // The summary rows of the sample's three load cases: V = 1000 c, y = 0.4 c,
-  // rotation = -0.001 c, Mmax = 4000 c, Vmax = 1000 c.
-  EXPECT_NE(page.find("<tr><td>1</td><td>1000</td><td>0.4</td><td>-0.001</td><td>4000</td>"
-                      "<td>1000</td></tr>"),
+  // The summary rows of the sample's three load cases in kips, in, rad and kip-ft:
+  // V = 1000 c lb = c kips, y = 0.4 c in, rotation = -0.001 c, Mmax = 4000 c in-lb =
+  // c / 3 kip-ft, Vmax = c kips.
+  EXPECT_NE(page.find("<tr><td>1</td><td>1</td><td>0.4</td><td>-0.001</td><td>0.333333</td>"
+                      "<td>1</td></tr>"),
             std::string::npos);
-  EXPECT_NE(page.find("<tr><td>3</td><td>3000</td><td>1.2</td><td>-0.003</td><td>12000</td>"
-                      "<td>3000</td></tr>"),
+  EXPECT_NE(page.find("<tr><td>3</td><td>3</td><td>1.2</td><td>-0.003</td><td>1</td>"
+                      "<td>3</td></tr>"),
             std::string::npos);
   EXPECT_NE(page.find("Pile-head deflection<br>(in)"), std::string::npos);
   EXPECT_NE(page.find("Section 2 has a linear elastic bending stiffness"), std::string::npos);
