@@ -28,7 +28,9 @@ const char* Figure_Extension(FigureFormat format);
 // Draws `figure` into the file `path` (created or replaced). Returns an empty text on
 // success, else what went wrong (the file cannot be written, the PLplot driver is missing).
 // Never throws; safe to call from several threads (the calls are serialised).
-std::string Render_Figure(const Figure& figure, FigureFormat format, const std::string& path);
+// `footer`, when given, says in small print at the foot which run the figure belongs to.
+std::string Render_Figure(const Figure& figure, FigureFormat format, const std::string& path,
+                          const std::string& footer = "");
 
 }  // namespace tavik::results
 

@@ -200,7 +200,8 @@ std::optional<Figure> Head_Shear_Figure(const RunResults& results, const char* n
   for (const LoadCaseResults& load_case : results.load_cases) {
     if (load_case.summary) cases.emplace_back((*load_case.summary).*x_value, &load_case);
   }
-  if (cases.empty()) return std::nullopt;
+  // A single case is one point, not a load-deflection curve.
+  if (cases.size() < 2) return std::nullopt;
   std::stable_sort(cases.begin(), cases.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   Series series{results.lrfd ? "LRFD combinations" : "Load cases",

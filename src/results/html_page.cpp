@@ -242,6 +242,15 @@ void Incomplete(const RunResults& results, const PageHead& head, std::string& ht
 
 }  // namespace
 
+std::string Run_Footer(const RunResults& results, const PageHead& head) {
+  const RunIdentity& id = results.identity;
+  std::string text = id.title.empty() ? head.run_name : id.title;
+  text += " - " + (id.input_file.empty() ? head.run_name : id.input_file);
+  if (!id.date.empty()) text += ", " + id.date;
+  if (!id.engine_version.empty()) text += ", Tavik " + id.engine_version;
+  return text;
+}
+
 std::string Html_Page(const RunResults& results, const PageHead& head,
                       const std::vector<PageFigure>& figures) {
   const ResultUnits u = Result_Units(results.head.units, head.units);
@@ -251,6 +260,7 @@ std::string Html_Page(const RunResults& results, const PageHead& head,
   html += "<title>" + Escaped(head.run_name) + ": pile response</title>\n";
   html += "<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
   html += "<h1>" + Escaped(head.run_name) + ": pile response</h1>\n";
+  html += "<p class=\"source\">" + Escaped(Run_Footer(results, head)) + "</p>\n";
   html += std::string("<p class=\"outcome") + (Ended_On_Error(head.outcome) ? " error" : "") +
           "\">" + Escaped(head.outcome) + "</p>\n";
   Incomplete(results, head, html);

@@ -29,6 +29,10 @@ struct PageHead {
   UnitChoice units = UnitChoice::kEngineering;  // of the tables and the figures
 };
 
+// The line that says which run a figure or the page shows: "TITLE - INPUT, DATE, Tavik
+// VERSION" from the report's head (the run name when there was no report).
+std::string Run_Footer(const RunResults& results, const PageHead& head);
+
 // The page's HTML text. Pure; never fails.
 std::string Html_Page(const RunResults& results, const PageHead& head,
                       const std::vector<PageFigure>& figures);

@@ -26,6 +26,11 @@ constexpr std::string_view kPerformanceTitle = "LRFD Performance by Load Case Co
 constexpr std::string_view kWarningTitle = "Summary of Warning Messages";
 constexpr std::string_view kTallyStart = "The following warning was reported ";
 constexpr std::string_view kClosingStart = "The analysis ended";
+constexpr std::string_view kInputFileKey = "Name of input data file:";
+constexpr std::string_view kDateKey = "Date:";
+constexpr std::string_view kTimeKey = "Time:";
+constexpr std::string_view kTitleHeading = "Problem Title";
+constexpr std::string_view kVersionKey = "Version ";
 
 std::string Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t\r");
@@ -55,6 +60,37 @@ bool Int_Field(const std::string& line, std::size_t at, std::size_t width, int& 
   }
   value = static_cast<int>(parsed);
   return true;
+}
+
+// The head of the report: the version in the banner ("Version 6 (6.0.27)"), the input file,
+// the date and time, and the first line under "Problem Title" (after its rule).
+void Identity_Line(const std::string& line, bool& title_next, RunIdentity& identity) {
+  const std::string text = Trimmed(line);
+  if (title_next) {
+    if (!text.empty() && text.find_first_not_of('-') != std::string::npos) {
+      identity.title = text;
+      title_next = false;
+    }
+    return;
+  }
+  if (text == kTitleHeading) {
+    title_next = true;
+  } else if (text.rfind(kInputFileKey, 0) == 0) {
+    identity.input_file = Trimmed(std::string_view(text).substr(kInputFileKey.size()));
+  } else if (text.rfind(kDateKey, 0) == 0) {
+    const std::size_t time = text.find(kTimeKey);
+    identity.date = Trimmed(std::string_view(text).substr(kDateKey.size(), time - kDateKey.size()));
+    if (time != std::string::npos) {
+      identity.date.push_back(' ');
+      identity.date.append(Trimmed(std::string_view(text).substr(time + kTimeKey.size())));
+    }
+  } else if (identity.engine_version.empty() && text.find(kVersionKey) != std::string::npos) {
+    const std::size_t open = text.find('(', text.find(kVersionKey));
+    const std::size_t close = text.find(')', open);
+    if (open != std::string::npos && close != std::string::npos) {
+      identity.engine_version = text.substr(open + 1, close - open - 1);
+    }
+  }
 }
 
 bool Performance_Row(const std::string& line, LrfdCheck& check, std::string& name) {
@@ -91,6 +127,9 @@ void Read_Report_Verdicts(std::istream& report, RunResults& results) {
   results.warnings.clear();
   enum class Part { kBefore, kPerformanceHead, kPerformanceRows, kWarnings };
   Part part = Part::kBefore;
+  bool in_head = true;  // before the first load case: the report's head
+  bool title_next = false;
+  results.identity = RunIdentity{};
   std::string line;
   std::string warning_text;
   int warning_count = -1;  // -1: no warning's text in hand
@@ -108,6 +147,11 @@ void Read_Report_Verdicts(std::istream& report, RunResults& results) {
     }
     switch (part) {
       case Part::kBefore:
+        if (in_head) {
+          Identity_Line(line, title_next, results.identity);
+          // The head ends with the problem title.
+          if (!results.identity.title.empty()) in_head = false;
+        }
         break;
       case Part::kPerformanceHead:
         // The column heads end with the line of dashes under them (the title has one above

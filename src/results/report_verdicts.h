@@ -11,8 +11,9 @@
 
 namespace tavik::results {
 
-// Fills `results.lrfd_checks`, the names of the LRFD combinations and `results.warnings` from
-// the report text. A report without the tables leaves them empty. Never throws.
+// Fills `results.identity`, `results.lrfd_checks`, the names of the LRFD combinations and
+// `results.warnings` from the report text. A report without the tables leaves them empty. Never
+// throws.
 void Read_Report_Verdicts(std::istream& report, RunResults& results);
 
 // How the run ended, from its run-message file: the closing lines and, after an error, the

@@ -337,7 +337,12 @@ bool Read_Head(JsonReader& in, const json& document, RunResults& results) {
   if (run == nullptr) return false;
   RunHead& head = results.head;
   int iunits = 0;
-  if (!in.Integer(*run, "run", "icom", head.icom) || !in.Integer(*run, "run", "iunits", iunits) ||
+  RunIdentity& identity = results.identity;
+  if (!in.Text(*run, "run", "title", identity.title) ||
+      !in.Text(*run, "run", "input_file", identity.input_file) ||
+      !in.Text(*run, "run", "date", identity.date) ||
+      !in.Text(*run, "run", "engine_version", identity.engine_version) ||
+      !in.Integer(*run, "run", "icom", head.icom) || !in.Integer(*run, "run", "iunits", iunits) ||
       !in.Integer(*run, "run", "kyl", head.kyl) ||
       !in.Boolean(*run, "run", "stiffness_matrix", head.stiffness_matrix) ||
       !in.Integer(*run, "run", "num_sections", head.num_sections) ||
@@ -614,7 +619,11 @@ json Results_To_Json(const RunResults& results) {
         {"format_version", kResultsFormatVersion},
         {"units", Unit_Table(head.units)},
         {"run",
-         {{"icom", head.icom},
+         {{"title", results.identity.title},
+          {"input_file", results.identity.input_file},
+          {"date", results.identity.date},
+          {"engine_version", results.identity.engine_version},
+          {"icom", head.icom},
           {"analysis", head.icom == 2 ? "stiffness only" : "full analysis"},
           {"iunits", static_cast<int>(head.units)},
           {"kyl", head.kyl},

@@ -165,8 +165,19 @@ struct RunEnding {
   bool operator==(const RunEnding&) const = default;
 };
 
+// Who the run is, from the report's head: the first line of its problem title, its input
+// file, when it ran and the engine that ran it. Empty texts without a report.
+struct RunIdentity {
+  std::string title;
+  std::string input_file;      // as the report names it, without its folder
+  std::string date;            // "December 13, 2026 12:03:39"
+  std::string engine_version;  // "6.0.27"
+  bool operator==(const RunIdentity&) const = default;
+};
+
 struct RunResults {
   RunHead head;
+  RunIdentity identity;
   bool lrfd = false;  // the load cases are factored LRFD combinations
   std::vector<SectionCurves> sections;
   std::vector<PyCurve> py_curves;

@@ -22,13 +22,13 @@ bool Read_Bytes(const fs::path& path, std::string& bytes) {
 // The picture of a figure for the page: its own file in svg and png format; for pdf, an svg
 // drawing made beside it and removed once read.
 bool Page_Picture(const Figure& figure, FigureFormat format, const fs::path& file,
-                  PageFigure& picture, std::string& error) {
+                  const std::string& footer, PageFigure& picture, std::string& error) {
   picture.title = figure.title;
   picture.file_name = file.filename().string();
   picture.portrait = figure.portrait;
   if (format == FigureFormat::kPdf) {
     const fs::path drawing = file.parent_path() / ("." + figure.name + ".page.svg");
-    error = Render_Figure(figure, FigureFormat::kSvg, drawing.string());
+    error = Render_Figure(figure, FigureFormat::kSvg, drawing.string(), footer);
     const bool read = error.empty() && Read_Bytes(drawing, picture.bytes);
     std::error_code ignored;
     fs::remove(drawing, ignored);
@@ -55,13 +55,14 @@ PlotsWritten Write_Run_Plots(const RunResults& results, const PageHead& head,
       return written;
     }
     std::vector<PageFigure> pictures;
+    const std::string footer = Run_Footer(results, head);
     for (const Figure& figure : Build_Figures(results, head.units)) {
       const fs::path file = fs::path(dir) / (figure.name + "." + Figure_Extension(format));
-      written.error = Render_Figure(figure, format, file.string());
+      written.error = Render_Figure(figure, format, file.string(), footer);
       if (!written.error.empty()) return written;
       written.files.push_back(file.string());
       PageFigure picture;
-      if (!Page_Picture(figure, format, file, picture, written.error)) return written;
+      if (!Page_Picture(figure, format, file, footer, picture, written.error)) return written;
       pictures.push_back(std::move(picture));
     }
     const fs::path page = fs::path(dir) / "index.html";

@@ -84,6 +84,13 @@ TEST(ReportVerdicts, LrfdChecksNamesAndWarningOfAFailingDesign) {
   EXPECT_EQ(r.ending.closing,
             "The analysis ended with one or more warning messages. The analysis ended normally.");
   EXPECT_TRUE(r.ending.explanation.empty());
+  // The report's head: the first title line, the input file, the engine's version.
+  EXPECT_EQ(r.identity.title,
+            "LRFD check of an elastic-plastic steel pipe pile on an elastic subgrade (US "
+            "customary units)");
+  EXPECT_EQ(r.identity.input_file, "lrfd.inp");
+  EXPECT_EQ(r.identity.engine_version, "6.0.27");
+  EXPECT_FALSE(r.identity.date.empty());
 }
 
 TEST(ReportVerdicts, APassingDesignAndARunWithoutLrfd) {
