@@ -280,6 +280,30 @@ std::optional<Figure> Length_Study_Figure(const RunResults& results, const Resul
 
 }  // namespace
 
+bool Is_Figure_Name(std::string_view stem) {
+  static constexpr std::string_view kNames[] = {"deflection",
+                                                "slope",
+                                                "moment",
+                                                "shear",
+                                                "soil_reaction",
+                                                "bending_stiffness",
+                                                "py_curves",
+                                                "head_shear_deflection",
+                                                "head_shear_max_moment",
+                                                "stiffness_matrix",
+                                                "length_study"};
+  for (const std::string_view name : kNames) {
+    if (stem == name) return true;
+  }
+  for (const std::string_view prefix : {"moment_curvature_section_", "ei_moment_section_"}) {
+    if (stem.size() > prefix.size() && stem.substr(0, prefix.size()) == prefix &&
+        stem.find_first_not_of("0123456789", prefix.size()) == std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::vector<Figure> Build_Figures(const RunResults& results, UnitChoice units) {
   const ResultUnits u = Result_Units(results.head.units, units);
   std::vector<Figure> figures;

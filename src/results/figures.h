@@ -56,6 +56,10 @@ struct Figure {
 std::vector<Figure> Build_Figures(const RunResults& results,
                                   UnitChoice units = UnitChoice::kEngineering);
 
+// True when `stem` is the file stem of a figure that Build_Figures can give ("moment",
+// "moment_curvature_section_2", ...): how a folder's earlier figures are told from other files.
+bool Is_Figure_Name(std::string_view stem);
+
 }  // namespace tavik::results
 
 #endif  // TAVIK_RESULTS_FIGURES_H

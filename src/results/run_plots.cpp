@@ -42,6 +42,20 @@ bool Page_Picture(const Figure& figure, FigureFormat format, const fs::path& fil
   return false;
 }
 
+// The figures an earlier run wrote into `dir` (svg, png or pdf files named as figures are),
+// so that none of them is left beside the new page; every other file stays.
+void Remove_Earlier_Figures(const fs::path& dir) {
+  std::error_code failure;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir, failure)) {
+    const fs::path& path = entry.path();
+    const std::string extension = path.extension().string();
+    if ((extension == ".svg" || extension == ".png" || extension == ".pdf") &&
+        Is_Figure_Name(path.stem().string()) && entry.is_regular_file(failure)) {
+      fs::remove(path, failure);
+    }
+  }
+}
+
 }  // namespace
 
 PlotsWritten Write_Run_Plots(const RunResults& results, const PageHead& head,
@@ -54,6 +68,7 @@ PlotsWritten Write_Run_Plots(const RunResults& results, const PageHead& head,
       written.error = "cannot create the folder " + dir;
       return written;
     }
+    Remove_Earlier_Figures(dir);
     std::vector<PageFigure> pictures;
     const std::string footer = Run_Footer(results, head);
     for (const Figure& figure : Build_Figures(results, head.units)) {

@@ -122,6 +122,31 @@ TEST(RunPage, PngAndPdfRuns) {
   EXPECT_NE(blocked.error.find("taken"), std::string::npos) << blocked.error;
 }
 
+// A folder written before by a run with more load cases and another format: its figure files
+// go, every other file stays.
+TEST(RunPage, AnEarlierRunsFiguresAreRemovedOtherFilesKept) {
+  ScratchDir dir;
+  const std::string folder = dir.File("plots");
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"moment.png", "moment_curvature_section_7.svg", "length_study.pdf",
+                           "notes.txt", "moment_notes.svg", "ei_moment_section_x.svg"}) {
+    Write_File(folder + "/" + name, "earlier");
+  }
+  RunResults run = Sample_Run();
+  run.sections.clear();  // no section figures this time
+  const PlotsWritten written =
+      Write_Run_Plots(run, {"sample", "ended", "", ""}, folder, FigureFormat::kSvg);
+  ASSERT_TRUE(written.ok) << written.error;
+  namespace fs = std::filesystem;
+  EXPECT_FALSE(fs::exists(folder + "/moment.png"));
+  EXPECT_FALSE(fs::exists(folder + "/moment_curvature_section_7.svg"));
+  EXPECT_FALSE(fs::exists(folder + "/length_study.pdf"));
+  EXPECT_TRUE(fs::exists(folder + "/moment.svg"));  // this run's
+  EXPECT_EQ(Read_File(folder + "/notes.txt"), "earlier");
+  EXPECT_EQ(Read_File(folder + "/moment_notes.svg"), "earlier");
+  EXPECT_EQ(Read_File(folder + "/ei_moment_section_x.svg"), "earlier");
+}
+
 TEST(RunPage, OutcomeFromTheRunMessageFile) {
   struct Case {
     const char* messages;
