@@ -87,7 +87,9 @@ Subcommand Add_Plot_Command(CLI::App& app) {
       "RUN.msg), the summary of the load cases and every figure. Exit codes: 0 written, 3 "
       "plot file missing or malformed, 4 figures or page not written, 64 wrong usage.");
   command->add_option("RUN.plt", arguments->plot_path, "plot file of a run")->required();
-  command->add_option("--out", arguments->out_dir, "folder for the figures and index.html")
+  // --out-dir as on `tavik run` and `tavik batch`; --out as before.
+  command
+      ->add_option("--out-dir,--out", arguments->out_dir, "folder for the figures and index.html")
       ->required()
       ->type_name("DIR");
   command->add_option("--format", arguments->format, "figure file format (default svg)")
