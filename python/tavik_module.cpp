@@ -110,11 +110,7 @@ py::dict Results_Dict(const results::RunResults& run) {
   for (const C& c : checks) {
     combination.append(c.combination);
     section.append(c.section);
-    std::string combination_name;
-    for (const results::LoadCaseResults& lc : run.load_cases) {
-      if (lc.number == c.combination) combination_name = lc.name;
-    }
-    name.append(combination_name);
+    name.append(results::Combination_Name(run, c.combination));
     verdict.append(c.verdict == results::LrfdVerdict::kPass   ? "pass"
                    : c.verdict == results::LrfdVerdict::kFail ? "fail"
                                                               : "n/a");

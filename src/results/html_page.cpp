@@ -78,12 +78,12 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
-// A number as an engineer writes it: `kTableDigits` significant digits in plain decimal
-// notation (no exponent between 1e-6 and 1e12), trailing zeros after the point dropped.
 std::string Unit_Name(const Unit& unit) {
   return Escaped(Display_Name(unit));
 }
 
+// A number as an engineer writes it: `kTableDigits` significant digits in plain decimal
+// notation (no exponent between 1e-6 and 1e12), trailing zeros after the point dropped.
 std::string Number(double value) {
   char text[64];
   const double magnitude = std::fabs(value);
@@ -176,10 +176,7 @@ void Lrfd_Verdict(const RunResults& results, const ResultUnits& u, std::string& 
           Unit_Name(u.moment) + ")</th><th>Factored moment M<br>(" + Unit_Name(u.moment) +
           ")</th><th>M / &phi;M<sub>n</sub></th><th>Verdict</th></tr></thead>\n<tbody>\n";
   for (const LrfdCheck& check : results.lrfd_checks) {
-    std::string name;
-    for (const LoadCaseResults& load_case : results.load_cases) {
-      if (load_case.number == check.combination) name = load_case.name;
-    }
+    const std::string name = Combination_Name(results, check.combination);
     const bool failed = check.verdict == LrfdVerdict::kFail;
     char ratio[32] = "n/a";
     if (check.ratio) std::snprintf(ratio, sizeof ratio, "%.4f", *check.ratio);

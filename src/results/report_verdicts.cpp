@@ -234,6 +234,13 @@ RunEnding Read_Run_Ending(const std::string& messages_path) {
   return ending;
 }
 
+std::string Combination_Name(const RunResults& results, int combination) {
+  for (const LoadCaseResults& load_case : results.load_cases) {
+    if (load_case.number == combination) return load_case.name;
+  }
+  return "";
+}
+
 bool Lrfd_Design_Fails(const RunResults& results) {
   for (const LrfdCheck& check : results.lrfd_checks) {
     if (check.verdict == LrfdVerdict::kFail) return true;
@@ -274,11 +281,8 @@ std::string Lrfd_Verdict_In_Words(const RunResults& results) {
     std::snprintf(ratio, sizeof ratio, "%.4f", std::fabs(*governing->ratio));
     text += std::string(" (largest moment ratio M/phiMn ") + ratio + " in combination " +
             std::to_string(governing->combination);
-    for (const LoadCaseResults& load_case : results.load_cases) {
-      if (load_case.number == governing->combination && !load_case.name.empty()) {
-        text += " \"" + load_case.name + "\"";
-      }
-    }
+    const std::string name = Combination_Name(results, governing->combination);
+    if (!name.empty()) text += " \"" + name + "\"";
     text += ", section " + std::to_string(governing->section) + ")";
   }
   return text;

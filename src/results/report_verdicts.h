@@ -20,6 +20,9 @@ void Read_Report_Verdicts(std::istream& report, RunResults& results);
 // error's message block on one line. An empty `RunEnding` when the file cannot be read.
 RunEnding Read_Run_Ending(const std::string& messages_path);
 
+// The name of LRFD combination `combination` (empty when the report gave none).
+std::string Combination_Name(const RunResults& results, int combination);
+
 // The overall LRFD verdict: true when a combination failed in a section.
 bool Lrfd_Design_Fails(const RunResults& results);
 

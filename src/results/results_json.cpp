@@ -160,11 +160,7 @@ json Lrfd_Json(const RunResults& results) {
   json shear = json::array();
   for (const LrfdCheck& c : results.lrfd_checks) {
     combination.push_back(c.combination);
-    std::string combination_name;
-    for (const LoadCaseResults& load_case : results.load_cases) {
-      if (load_case.number == c.combination) combination_name = load_case.name;
-    }
-    name.push_back(combination_name);
+    name.push_back(Combination_Name(results, c.combination));
     section.push_back(c.section);
     phi.push_back(Number(c.resistance_factor));
     capacity.push_back(Optional_Number(c.capacity));
