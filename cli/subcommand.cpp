@@ -1,5 +1,7 @@
 #include "subcommand.h"
 
+#include <fstream>
+
 #include "results/plot_file_reader.h"
 #include "results/report_verdicts.h"
 #include "results/warning_meanings.h"
@@ -28,8 +30,12 @@ RunVerdict Read_Run_Verdict(const RunPaths& paths, const RunOutcome& outcome) {
     verdict.explanation = results::Read_Run_Ending(paths.messages).explanation;
     return verdict;
   }
-  const results::ReadResult read = results::Read_Results(paths.plot, paths.report);
-  if (!read.ok) return verdict;
+  // The plot file says whether the run is LRFD; only then is the report read for its checks.
+  results::ReadResult read = results::Read_Results(paths.plot);
+  if (!read.ok || !read.results.lrfd) return verdict;
+  std::ifstream report(paths.report, std::ios::binary);
+  if (!report) return verdict;
+  results::Read_Report_Verdicts(report, read.results);
   verdict.lrfd = results::Lrfd_Verdict_In_Words(read.results);
   verdict.design_fails = results::Lrfd_Design_Fails(read.results);
   return verdict;
