@@ -70,7 +70,8 @@ class RunResult:
         factored_capacity, max_moment, ratio, verdict.
     files: the input, report, plot and message file paths, or None when they were written to a
         temporary folder that is gone.
-    Results (None or empty when the run did not end normally): units ("us_customary", "si",
+    Results (None or empty when the run left none; a run that ended on an error after some
+    load cases holds those): units ("us_customary", "si",
     "general"), summary (one row per load case: load_case, head_deflection, head_rotation,
     max_moment, max_moment_depth, max_shear, max_shear_depth), load_cases (LoadCase list),
     sections (per section: kind and, per axial thrust, numpy arrays of moment, ei, curvature),
