@@ -23,6 +23,7 @@ struct PlotArguments {
   std::string out_dir;
   std::string format = "svg";
   std::string units = "engineering";
+  double dpi = results::kDefaultPngDpi;
 };
 
 // The report beside the plot file, when there is one: it adds the slope.
@@ -70,6 +71,7 @@ int Run_Plot(const PlotArguments& arguments) {
   }
   head.source_files = Source_Files(plot, report);
   head.units = results::Parse_Unit_Choice(arguments.units).value_or(UnitChoice::kEngineering);
+  head.png_dpi = arguments.dpi;
   const FigureFormat format =
       results::Parse_Figure_Format(arguments.format).value_or(FigureFormat::kSvg);
   return Write(read.results, head, arguments.out_dir, format) ? kExitWritten
@@ -96,6 +98,9 @@ Subcommand Add_Plot_Command(CLI::App& app) {
       ->check(CLI::IsMember({"svg", "png", "pdf"}))
       ->type_name("svg|png|pdf");
   Add_Units_Option(*command, arguments->units);
+  command->add_option("--dpi", arguments->dpi, "resolution of png figures (default 108)")
+      ->check(CLI::Range(36.0, 1200.0))
+      ->type_name("N");
   return {command, [arguments] { return Run_Plot(*arguments); }};
 }
 

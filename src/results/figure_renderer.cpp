@@ -15,7 +15,7 @@ namespace tavik::results {
 namespace {
 
 // Page sizes in points (1/72 in): the svg and pdf drivers work in points, the png driver in
-// pixels, kPngScale pixels per point. PLplot scales its character height with the page, and
+// pixels, png_dpi / 72 pixels per point. PLplot scales its character height with the page, and
 // the layout below is measured in character heights, so a png shows the same picture as the
 // other formats, only sharper.
 struct PageSize {
@@ -25,7 +25,7 @@ struct PageSize {
 constexpr PageSize kLandscapePage{800.0, 560.0};
 constexpr PageSize kPortraitPage{560.0, 760.0};
 constexpr PageSize kFourPanelPage{880.0, 720.0};
-constexpr double kPngScale = 1.5;
+constexpr double kPointsPerInch = 72.0;
 
 // Colour map 0: background, ink, grid, then the data colours in the order curves take them.
 // After kDataColours curves the colours repeat with the next line style (dashes).
@@ -499,7 +499,7 @@ const char* Figure_Extension(FigureFormat format) {
 }
 
 std::string Render_Figure(const Figure& figure, FigureFormat format, const std::string& path,
-                          const std::string& footer) {
+                          const std::string& footer, double png_dpi) {
   try {
     {
       // PLplot ends the process when it cannot open its output file: make sure it can.
@@ -515,7 +515,7 @@ std::string Render_Figure(const Figure& figure, FigureFormat format, const std::
     const PageSize page = figure.portrait            ? kPortraitPage
                           : figure.panels.size() > 1 ? kFourPanelPage
                                                      : kLandscapePage;
-    const double scale = format == FigureFormat::kPng ? kPngScale : 1.0;
+    const double scale = format == FigureFormat::kPng ? png_dpi / kPointsPerInch : 1.0;
     PLINT stream = 0;
     plmkstrm(&stream);
     plsdev(device);

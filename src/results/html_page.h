@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "results/figure_renderer.h"
 #include "results/result_units.h"
 #include "results/results_model.h"
 
@@ -27,6 +28,7 @@ struct PageHead {
   std::string source_files;  // the files the results were read from, e.g. "run.plt, run.out"
   std::string note;          // shown under the outcome when not empty (results not readable)
   UnitChoice units = UnitChoice::kEngineering;  // of the tables and the figures
+  double png_dpi = kDefaultPngDpi;              // resolution of png figures
 };
 
 // The line that says which run a figure or the page shows: "TITLE - INPUT, DATE, Tavik

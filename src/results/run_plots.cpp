@@ -73,7 +73,7 @@ PlotsWritten Write_Run_Plots(const RunResults& results, const PageHead& head,
     const std::string footer = Run_Footer(results, head);
     for (const Figure& figure : Build_Figures(results, head.units)) {
       const fs::path file = fs::path(dir) / (figure.name + "." + Figure_Extension(format));
-      written.error = Render_Figure(figure, format, file.string(), footer);
+      written.error = Render_Figure(figure, format, file.string(), footer, head.png_dpi);
       if (!written.error.empty()) return written;
       written.files.push_back(file.string());
       PageFigure picture;

@@ -407,6 +407,25 @@ std::string Thread_File(int t) {
   return name;
 }
 
+// The width of a png file, from its header (IHDR: big-endian, bytes 16 to 19).
+unsigned Png_Width(const std::string& bytes) {
+  if (bytes.size() < 24) return 0;
+  unsigned width = 0;
+  for (int k = 16; k < 20; ++k) width = width << 8 | static_cast<unsigned char>(bytes[k]);
+  return width;
+}
+
+// A landscape figure is 800 points (800/72 in) wide: 1200 pixels at the default 108 dpi,
+// twice that at 216 dpi.
+TEST(Figures, PngResolutionAsAsked) {
+  ScratchDir dir;
+  const Figure figure = Named(Build_Figures(Sample_Run()), "py_curves");
+  ASSERT_EQ(Render_Figure(figure, FigureFormat::kPng, dir.File("a.png")), "");
+  ASSERT_EQ(Render_Figure(figure, FigureFormat::kPng, dir.File("b.png"), "", 216.0), "");
+  EXPECT_EQ(Png_Width(Read_File(dir.File("a.png"))), 1200u);
+  EXPECT_EQ(Png_Width(Read_File(dir.File("b.png"))), 2400u);
+}
+
 TEST(Figures, ConcurrentDrawingIsSerialised) {
   const std::vector<Figure> figures = Build_Figures(Sample_Run());
   ScratchDir dir;
