@@ -5,8 +5,9 @@
 // Exit codes: 0 every run (of the shard) ended normally, with or without warnings; 1 at least
 // one run ended on an error or left a plot file that could not be read back; 2 the batch
 // itself failed (no thread could be started, out of memory); 4 the summary file could not be
-// written; 64 wrong usage (options, an unreadable list file, two inputs that would write the
-// same output files, a malformed shard).
+// written; 5 every run ended normally but the LRFD design of at least one fails; 64 wrong usage
+// (options, an unreadable list file, two inputs that would write the same output files, a malformed
+// shard).
 #include "batch_command.h"
 
 #include <unistd.h>
@@ -69,7 +70,7 @@ std::string Describe_Failure(const batch::InputResult& r) {
   if (r.end == batch::RunEnd::kResultsUnreadable) {
     return "ended normally but its plot file could not be read back: " + r.results_error;
   }
-  return Describe_Outcome(r.outcome);
+  return Describe_Outcome(r.outcome, r.explanation);
 }
 
 int Run_Batch_Unguarded(const BatchOptions& options) {
@@ -121,13 +122,22 @@ int Run_Batch_Unguarded(const BatchOptions& options) {
       batch::Run_Batch(runs, threads, progress, options.run);
 
   std::size_t failed = 0;
+  std::size_t designs_failing = 0;
   for (const batch::InputResult& r : results) {
     if (r.end == batch::RunEnd::kNormal || r.end == batch::RunEnd::kWarnings) continue;
+    if (r.end == batch::RunEnd::kDesignFails) {
+      ++designs_failing;
+      std::printf("tavik batch: %s ended normally, but its LRFD design fails\n",
+                  r.paths.input.c_str());
+      continue;
+    }
     ++failed;
     std::printf("tavik batch: %s %s\n", r.paths.input.c_str(), Describe_Failure(r).c_str());
   }
-  std::printf("tavik batch: %zu runs, %zu ended normally, %zu did not\n", results.size(),
+  std::printf("tavik batch: %zu runs, %zu ended normally, %zu did not", results.size(),
               results.size() - failed, failed);
+  if (designs_failing > 0) std::printf("; %zu LRFD designs fail", designs_failing);
+  std::printf("\n");
 
   if (!options.summary.empty()) {
     std::ofstream out(options.summary);
@@ -138,7 +148,8 @@ int Run_Batch_Unguarded(const BatchOptions& options) {
       return kExitSummaryNotWritten;
     }
   }
-  return failed == 0 ? kExitAllNormal : kExitSomeFailed;
+  if (failed > 0) return kExitSomeFailed;
+  return designs_failing > 0 ? kExitDesignFails : kExitAllNormal;
 }
 
 // No exception leaves the command: a failure of the batch machinery itself is reported with
@@ -163,7 +174,8 @@ Subcommand Add_Batch_Command(CLI::App& app) {
       "Analyse many inputs on N threads of this process; write each run's STEM.out, STEM.plt "
       "and STEM.msg as `run` does and, with --summary, a CSV row per input and load case. "
       "Exit codes: 0 every run ended normally, 1 some did not, 2 the batch itself failed, 4 "
-      "the summary could not be written, 64 wrong usage.");
+      "the summary could not be written, 5 every run ended normally but an LRFD design "
+      "fails (status design_fails in the summary), 64 wrong usage.");
   CLI::Option* inputs = command->add_option("INPUT", options->inputs, "keyword input data files");
   CLI::Option* list =
       command

@@ -48,8 +48,10 @@ ExportOutcome Export_Results_Json(const std::string& plot_path, const std::strin
     std::error_code ignored;
     outcome.report_used =
         !report_path.empty() && std::filesystem::is_regular_file(report_path, ignored);
-    const results::ReadResult read =
-        results::Read_Results(plot_path, outcome.report_used ? report_path : std::string());
+    const std::string messages =
+        std::filesystem::path(plot_path).replace_extension(".msg").string();
+    const results::ReadResult read = results::Read_Results(
+        plot_path, outcome.report_used ? report_path : std::string(), messages);
     if (!read.ok) {
       outcome.exit_code = kExitPlotFileUnreadable;
       outcome.message = read.error;
@@ -70,12 +72,13 @@ ExportOutcome Export_Results_Json(const std::string& plot_path, const std::strin
 std::string Json_After_Run(bool ended_normally, const std::string& plot_path,
                            const std::string& report_path, const std::string& json_path,
                            int& exit_code, std::string& problem) {
+  const ExportOutcome exported = Export_Results_Json(plot_path, report_path, json_path);
   if (!ended_normally) {
+    if (exported.exit_code == 0) return "; partial JSON: " + json_path;
     std::error_code ignored;
     std::filesystem::remove(json_path, ignored);
-    return "; no JSON (the run ended on an error)";
+    return "; no JSON (the run ended on an error before any results)";
   }
-  const ExportOutcome exported = Export_Results_Json(plot_path, report_path, json_path);
   if (exported.exit_code != 0) {
     exit_code = exported.exit_code;
     problem = exported.message;

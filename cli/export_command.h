@@ -20,17 +20,18 @@ struct ExportOutcome {
   bool report_used = false;
 };
 
-// Reads `plot_path` and, when `report_path` names a file that opens, its report, and writes
-// the JSON of the results to `json_path`. Never throws.
+// Reads `plot_path` and, when `report_path` names a file that opens, its report (and the
+// run-message file beside the plot file, for how the run ended), and writes the JSON of the
+// results to `json_path`. Never throws.
 ExportOutcome Export_Results_Json(const std::string& plot_path, const std::string& report_path,
                                   const std::string& json_path);
 
-// "tavik run --json", after the run: when it ended normally, writes `json_path` from its
-// plot file and report and returns the note "; JSON: PATH" for the outcome line (on failure
-// the note is empty, `problem` says why and `exit_code` becomes 3 or 4). A run that ended on
-// an error has no results to rely on (its plot file stops where the error came): no JSON is
-// written, one left by an earlier run of the same name is removed so that it cannot pass
-// for this run's, and the note says so.
+// "tavik run --json", after the run: writes `json_path` from its plot file and report and
+// returns the note "; JSON: PATH" for the outcome line (on failure the note is empty,
+// `problem` says why and `exit_code` becomes 3 or 4). A run that ended on an error after
+// some load cases were analysed writes them, marked incomplete ("; partial JSON: PATH"); one
+// that left no results writes nothing, removes a JSON left by an earlier run of the same name
+// so that it cannot pass for this run's, and the note says so.
 std::string Json_After_Run(bool ended_normally, const std::string& plot_path,
                            const std::string& report_path, const std::string& json_path,
                            int& exit_code, std::string& problem);

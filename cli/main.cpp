@@ -4,7 +4,7 @@
 // Exit codes: 0 normal end (with or without warnings), 1 input error, 2 runtime or internal
 // error (240: an output file could not be written completely), 3 plot file missing or
 // malformed and 4 JSON, figures or page not written (export, plot, run --json, run --plots),
-// 64 wrong usage.
+// 5 analysed normally but the LRFD design fails, 64 wrong usage.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -45,7 +45,8 @@ std::optional<std::filesystem::file_time_type> Last_Written(const std::filesyste
 }
 
 int Run_Input(const std::string& input, const std::string& out_dir_option, bool json,
-              const std::string& plots_dir, const tavik::RunOptions& options) {
+              const std::string& plots_dir, const std::string& units,
+              const tavik::RunOptions& options) {
   namespace fs = std::filesystem;
   const fs::path input_path(input);
   const fs::path out_dir =
@@ -75,10 +76,14 @@ int Run_Input(const std::string& input, const std::string& out_dir_option, bool 
   const bool report_written =
       report_after && outcome.error_number != kInputFileNotOpened && !report_cut &&
       (outcome.error_number != kOutputFileNotCreated || report_after != report_before);
-  std::string line = "tavik: " + tavik::cli::Describe_Outcome(outcome);
+  const tavik::cli::RunVerdict verdict = tavik::cli::Read_Run_Verdict(paths, outcome);
+  const std::string described = tavik::cli::Describe_Outcome(outcome, verdict.explanation);
+  std::string line = "tavik: " + described;
+  if (!verdict.lrfd.empty()) line += "; " + verdict.lrfd;
   if (report_written) line += "; report: " + paths.report;
 
   int exit_code = Exit_Code(outcome);
+  if (verdict.design_fails && exit_code == kExitNormal) exit_code = tavik::cli::kExitDesignFails;
   std::string json_problem;
   if (json) {
     line += tavik::cli::Json_After_Run(outcome.error_number == 0, paths.plot, paths.report,
@@ -91,8 +96,8 @@ int Run_Input(const std::string& input, const std::string& out_dir_option, bool 
   if (!plots_dir.empty() &&
       !tavik::cli::Write_Plots_Of_Run(paths.plot, report_written ? paths.report : "",
                                       "The analysis " + tavik::cli::Describe_Outcome(outcome) + ".",
-                                      plots_dir) &&
-      exit_code == kExitNormal) {
+                                      plots_dir, units) &&
+      (exit_code == kExitNormal || exit_code == tavik::cli::kExitDesignFails)) {
     exit_code = tavik::cli::kExitOutputNotWritten;
   }
   return exit_code;
@@ -104,8 +109,8 @@ int main(int argc, char** argv) {
   CLI::App app{
       "Tavik: analysis of single piles and drilled shafts under lateral load by the p-y "
       "method.\nExit codes: 0 normal end (also with warnings), 1 input error, 2 runtime "
-      "error, 3 plot file missing or malformed, 4 JSON, figures or page not written, 64 wrong "
-      "usage.",
+      "error, 3 plot file missing or malformed, 4 JSON, figures or page not written, 5 "
+      "analysed but the LRFD design fails, 64 wrong usage.",
       "tavik"};
   app.set_version_flag("--version", std::string("tavik ") + tavik::Version_Text());
   app.require_subcommand(1);
@@ -125,6 +130,8 @@ int main(int argc, char** argv) {
   std::string plots_dir;
   run->add_option("--plots", plots_dir, "after the run, write its figures and index.html to DIR")
       ->type_name("DIR");
+  std::string units = "engineering";
+  tavik::cli::Add_Units_Option(*run, units);
 
   tavik::RunOptions run_options;
   run->add_flag("--accelerate", run_options.accelerate,
@@ -148,7 +155,7 @@ int main(int argc, char** argv) {
     return code == 0 ? kExitNormal : kExitUsage;
   }
 
-  if (run->parsed()) return Run_Input(input, out_dir, json, plots_dir, run_options);
+  if (run->parsed()) return Run_Input(input, out_dir, json, plots_dir, units, run_options);
   for (const tavik::cli::Subcommand& subcommand : subcommands) {
     if (!subcommand.command->parsed()) continue;
     try {

@@ -24,8 +24,23 @@ inline std::string Report_Beside(const std::filesystem::path& plot) {
 }
 
 // How a run ended, in the words of the program's outcome lines: "ended normally", "ended
-// normally with warnings 3041, 305", or "ended on input error 112 (INP00012): ...".
-std::string Describe_Outcome(const RunOutcome& outcome);
+// normally with warning 3041 (2 times): shear strength of a soft clay layer ...", or "ended
+// on input error 190 (INP00090): ... -- " followed by `explanation`, the error's message
+// block from the run-message file (which block, line and value), when given.
+std::string Describe_Outcome(const RunOutcome& outcome, const std::string& explanation = "");
+
+// Exit code of `tavik run` and `tavik batch` when every run was analysed but an LRFD design
+// fails (a combination's moment reaches the section's factored capacity).
+inline constexpr int kExitDesignFails = 5;
+
+// What a finished run's files add to its outcome line: the error's explanation from the
+// run-message file and the LRFD verdict from the report.
+struct RunVerdict {
+  std::string explanation;    // empty when the run ended normally
+  std::string lrfd;           // "LRFD design FAILS: ..." or "LRFD design passes: ..."; or empty
+  bool design_fails = false;  // an LRFD combination failed
+};
+RunVerdict Read_Run_Verdict(const RunPaths& paths, const RunOutcome& outcome);
 
 }  // namespace tavik::cli
 

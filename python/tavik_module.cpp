@@ -14,6 +14,8 @@
 
 #include "batch/batch_run.h"
 #include "results/plot_file_reader.h"
+#include "results/report_verdicts.h"
+#include "results/warning_meanings.h"
 #include "tavik/tavik.h"
 
 namespace py = pybind11;
@@ -65,6 +67,15 @@ py::dict Summary_Table(const std::vector<CaseSummaryRow>& rows) {
   table["max_moment_depth"] = Column(rows, [](const R& r) { return r.max_moment_depth; });
   table["max_shear"] = Column(rows, [](const R& r) { return r.max_shear; });
   table["max_shear_depth"] = Column(rows, [](const R& r) { return r.max_shear_depth; });
+  py::list names;
+  py::list verdicts;
+  for (const R& r : rows) {
+    names.append(r.name);
+    verdicts.append(r.lrfd_verdict);
+  }
+  table["combination"] = names;
+  table["lrfd_ratio"] = Column(rows, [](const R& r) { return r.lrfd_ratio; });
+  table["lrfd_verdict"] = verdicts;
   return table;
 }
 
@@ -88,6 +99,35 @@ py::dict Results_Dict(const results::RunResults& run) {
   out["stiffness_matrix_computed"] = run.head.stiffness_matrix;
   out["num_sections"] = run.head.num_sections;
   out["lrfd"] = run.lrfd;
+  out["complete"] = run.complete;
+  out["cases_announced"] = run.cases_announced;
+
+  // The LRFD performance check: one row per combination and section.
+  using C = results::LrfdCheck;
+  const std::vector<C>& checks = run.lrfd_checks;
+  py::dict lrfd;
+  py::list combination, name, section, verdict;
+  for (const C& c : checks) {
+    combination.append(c.combination);
+    section.append(c.section);
+    name.append(results::Combination_Name(run, c.combination));
+    verdict.append(c.verdict == results::LrfdVerdict::kPass   ? "pass"
+                   : c.verdict == results::LrfdVerdict::kFail ? "fail"
+                                                              : "n/a");
+  }
+  lrfd["combination"] = combination;
+  lrfd["name"] = name;
+  lrfd["section"] = section;
+  lrfd["resistance_factor"] = Column(checks, [](const C& c) { return c.resistance_factor; });
+  lrfd["factored_capacity"] = Column(checks, [](const C& c) { return Or_NaN(c.capacity); });
+  lrfd["max_moment"] = Column(checks, [](const C& c) { return c.max_moment; });
+  lrfd["ratio"] = Column(checks, [](const C& c) { return Or_NaN(c.ratio); });
+  lrfd["verdict"] = verdict;
+  out["lrfd_checks"] = lrfd;
+  out["lrfd_verdict"] =
+      checks.empty() ? py::object(py::none())
+                     : py::object(py::str(results::Lrfd_Design_Fails(run) ? "fail" : "pass"));
+  out["lrfd_verdict_text"] = results::Lrfd_Verdict_In_Words(run);
 
   py::list sections;
   for (const results::SectionCurves& s : run.sections) {
@@ -126,6 +166,7 @@ py::dict Results_Dict(const results::RunResults& run) {
   for (const results::LoadCaseResults& lc : run.load_cases) {
     py::dict one;
     one["number"] = lc.number;
+    one["name"] = lc.name;
     one["nodes"] = Nodes(lc.nodes);
     if (lc.summary) {
       py::dict summary;
@@ -175,8 +216,13 @@ py::dict Outcome_Dict(const tavik::RunOutcome& outcome, tavik::batch::RunEnd end
   out["message_code"] = outcome.message_code;
   out["error_meaning"] = outcome.error_meaning;
   py::dict warnings;
-  for (const tavik::WarningCount& w : outcome.warnings) warnings[py::int_(w.number)] = w.count;
+  py::dict meanings;
+  for (const tavik::WarningCount& w : outcome.warnings) {
+    warnings[py::int_(w.number)] = w.count;
+    meanings[py::int_(w.number)] = results::Warning_Meaning(w.number);
+  }
   out["warnings"] = warnings;
+  out["warning_meanings"] = meanings;
   return out;
 }
 
@@ -185,8 +231,10 @@ tavik::RunPaths Paths(const std::string& input, const std::string& report, const
   return tavik::RunPaths{input, report, plot, messages};
 }
 
-// One analysis with its whole results model (the report's node columns included). A run that
-// ended on an error returns its outcome and no results.
+// One analysis with its whole results model (the report's node columns, LRFD checks and
+// warnings included). A run that ended on an error returns its outcome, the explanation of
+// the error and the load cases analysed before it (results marked incomplete), or no results
+// when it left none.
 py::dict Run(const std::string& input, const std::string& report, const std::string& plot,
              const std::string& messages, bool accelerate) {
   const tavik::RunPaths paths = Paths(input, report, plot, messages);
@@ -200,12 +248,13 @@ py::dict Run(const std::string& input, const std::string& report, const std::str
     options.accelerate = accelerate;
     outcome = tavik::Run_Analysis(paths, options);
     end = tavik::batch::Run_End_Of(outcome);
-    if (outcome.error_number == 0) {
-      read = results::Read_Results(paths.plot, paths.report);
-      if (!read.ok) end = tavik::batch::RunEnd::kResultsUnreadable;
-    }
+    read = results::Read_Results(paths.plot, paths.report, paths.messages);
+    if (outcome.error_number == 0 && !read.ok) end = tavik::batch::RunEnd::kResultsUnreadable;
   }
   py::dict out = Outcome_Dict(outcome, end);
+  out["explanation"] = outcome.error_number == 0
+                           ? std::string()
+                           : results::Read_Run_Ending(paths.messages).explanation;
   out["results_error"] = read.error;
   out["results"] = read.ok ? py::object(Results_Dict(read.results)) : py::object(py::none());
   return out;
@@ -232,6 +281,7 @@ py::list Run_Summaries(const std::vector<std::vector<std::string>>& files, int t
   for (const InputResult& r : done) {
     py::dict one = Outcome_Dict(r.outcome, r.end);
     one["results_error"] = r.results_error;
+    one["explanation"] = r.explanation;
     one["units"] = tavik::batch::Units_Name(r.units);
     one["summary"] = Summary_Table(r.cases);
     out.append(one);

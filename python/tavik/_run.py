@@ -9,7 +9,7 @@ from . import _core
 from ._tables import table
 
 # How a run ended (RunResult.end): the engine's outcome, or a plot file that could not be read.
-ENDED_NORMALLY = ("normal", "warnings")
+ENDED_NORMALLY = ("normal", "warnings", "design_fails")
 
 
 def _is_input_text(source):
@@ -25,6 +25,7 @@ class LoadCase:
     nodes: table with depth, deflection, slope, moment, shear, soil_reaction, soil_spring,
         distributed_load, ei per node (slope, soil_spring and distributed_load come from the
         report and are NaN when it was not read).
+    name: the LRFD combination's name ("" for a load case).
     summary: dict of the pile-head summary (head_shear, head_deflection, max_moment, max_shear,
         head_rotation), or None.
     length_study: table of pile_length, head_deflection, max_moment, max_shear (empty when no
@@ -33,6 +34,7 @@ class LoadCase:
 
     def __init__(self, raw):
         self.number = raw["number"]
+        self.name = raw["name"]
         self.summary = raw["summary"]
         self._raw = raw
 
@@ -53,14 +55,23 @@ class RunResult:
 
     status: the value the host entry point returns (0, 100 + n, 200 + n, 999, or the negative
         warning number, -300 for several kinds of warning).
-    end: "normal", "warnings", "input_error", "runtime_error", "internal_error", or
+    end: "normal", "warnings", "design_fails" (ended normally, but an LRFD combination
+        overloads the pile), "input_error", "runtime_error", "internal_error", or
         "results_unreadable" (ended normally, but the plot file could not be read back).
     error_number, message_code, error_meaning: the error that ended the run (0 and empty texts
         for none).
-    warnings: {warning number: times reported}.
+    explanation: the error's message block from the run-message file, on one line (which
+        block, line and value of the input; what the analysis found); "" without an error.
+    warnings: {warning number: times reported}; warning_meanings: {warning number: meaning}.
+    complete: False when the run ended on an error after some load cases: load_cases then
+        holds those analysed to the end, and failed_load_case names the one that failed.
+    lrfd_verdict: "pass", "fail" or None (no LRFD check); lrfd_verdict_text says it in words;
+        lrfd_checks: table of combination, name, section, resistance_factor,
+        factored_capacity, max_moment, ratio, verdict.
     files: the input, report, plot and message file paths, or None when they were written to a
         temporary folder that is gone.
-    Results (None or empty when the run did not end normally): units ("us_customary", "si",
+    Results (None or empty when the run left none; a run that ended on an error after some
+    load cases holds those): units ("us_customary", "si",
     "general"), summary (one row per load case: load_case, head_deflection, head_rotation,
     max_moment, max_moment_depth, max_shear, max_shear_depth), load_cases (LoadCase list),
     sections (per section: kind and, per axial thrust, numpy arrays of moment, ei, curvature),
@@ -74,6 +85,8 @@ class RunResult:
         self.message_code = raw["message_code"]
         self.error_meaning = raw["error_meaning"]
         self.warnings = dict(raw["warnings"])
+        self.warning_meanings = dict(raw["warning_meanings"])
+        self.explanation = raw["explanation"]
         self.results_error = raw["results_error"]
         self.files = files
         self._results = raw["results"]
@@ -90,6 +103,30 @@ class RunResult:
 
     def _field(self, name, empty):
         return empty if self._results is None else self._results[name]
+
+    @property
+    def complete(self):
+        return self._field("complete", self.ok)
+
+    @property
+    def failed_load_case(self):
+        """The number of the load case the run ended on, when it ended on an error mid-way."""
+        if self._results is None or self._results["complete"]:
+            return None
+        done = len(self._results["load_cases"])
+        return done + 1 if done < self._results["cases_announced"] else None
+
+    @property
+    def lrfd_verdict(self):
+        return self._field("lrfd_verdict", None)
+
+    @property
+    def lrfd_verdict_text(self):
+        return self._field("lrfd_verdict_text", "")
+
+    @functools.cached_property
+    def lrfd_checks(self):
+        return table(self._field("lrfd_checks", _EMPTY_LRFD))
 
     @property
     def units(self):
@@ -123,12 +160,19 @@ class RunResult:
         text = f"RunResult(end={self.end!r}, status={self.status}"
         if self.error_number:
             text += f", message_code={self.message_code!r}, error_meaning={self.error_meaning!r}"
+            if self.explanation:
+                text += f", explanation={self.explanation!r}"
+        if self.lrfd_verdict:
+            text += f", lrfd_verdict={self.lrfd_verdict!r}"
         return text + ")"
 
 
 _EMPTY_SUMMARY = {name: [] for name in ("load_case", "head_deflection", "head_rotation",
                                         "max_moment", "max_moment_depth", "max_shear",
-                                        "max_shear_depth")}
+                                        "max_shear_depth", "combination", "lrfd_ratio",
+                                        "lrfd_verdict")}
+_EMPTY_LRFD = {name: [] for name in ("combination", "name", "section", "resistance_factor",
+                                     "factored_capacity", "max_moment", "ratio", "verdict")}
 
 
 def _output_paths(folder, stem):

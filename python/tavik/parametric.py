@@ -22,8 +22,9 @@ PLACEHOLDER = re.compile(r"\{\{\s*([A-Za-z_][A-Za-z0-9_]*)\s*\}\}")
 # Columns of a sweep row after the parameters.
 RESULT_COLUMNS = ("status", "return_value", "message_code", "error_meaning", "units",
                   "load_case", "head_deflection", "head_rotation", "max_moment",
-                  "max_moment_depth", "max_shear", "max_shear_depth")
-_VALUE_COLUMNS = RESULT_COLUMNS[6:]
+                  "max_moment_depth", "max_shear", "max_shear_depth", "lrfd_ratio",
+                  "lrfd_verdict")
+_VALUE_COLUMNS = RESULT_COLUMNS[6:13]
 
 # Runs handed to the engine at once on local threads (bounds the temporary files on disk).
 _LOCAL_CHUNK = 256
@@ -96,7 +97,7 @@ def _rows(values, done, load_case):
     head = dict(values)
     head.update(status=done["end"], return_value=done["status"],
                 message_code=done["message_code"], error_meaning=done["error_meaning"],
-                units=done["units"] if done["end"] in ("normal", "warnings") else None)
+                units=done["units"] if done["summary"]["load_case"].size else None)
     summary = done["summary"]
     cases = list(summary["load_case"])
     rows = []
@@ -106,9 +107,11 @@ def _rows(values, done, load_case):
         row = dict(head, load_case=int(number))
         for column in _VALUE_COLUMNS:
             row[column] = float(summary[column][k])
+        row["lrfd_verdict"] = summary["lrfd_verdict"][k] or None
         rows.append(row)
     if not rows:
-        rows.append(dict(head, load_case=None, **{c: math.nan for c in _VALUE_COLUMNS}))
+        rows.append(dict(head, load_case=None, lrfd_verdict=None,
+                         **{c: math.nan for c in _VALUE_COLUMNS}))
     return rows
 
 
@@ -130,8 +133,10 @@ def sweep(template, parameters, client=None, threads=None, load_case=None, accel
     Returns one row per combination and load case (exactly one per combination for a
     single-load-case template or with load_case=): the parameter values, then status,
     return_value, message_code, error_meaning, units, load_case, head_deflection,
-    head_rotation, max_moment, max_moment_depth, max_shear, max_shear_depth. A combination
-    that ended on an error (or has no load cases) gets one row with its status and NaN values.
+    head_rotation, max_moment, max_moment_depth, max_shear, max_shear_depth, lrfd_ratio,
+    lrfd_verdict ("pass", "fail" or None). A combination that ended on an error keeps the
+    rows of the load cases analysed before it (with its error status); one without any load
+    case gets one row with its status and NaN values.
     A DataFrame with pandas, else a list of dicts. Values are in the template's units.
     """
     text = _template_text(template)

@@ -7,10 +7,13 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <thread>
 
 #include "results/plot_file_reader.h"
+#include "results/report_verdicts.h"
+#include "results/warning_meanings.h"
 
 namespace tavik::batch {
 
@@ -25,6 +28,8 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(200);
 constexpr int kFirstInputError = 100;
 constexpr int kLastInputError = 199;
 constexpr int kInternalErrorNumber = 999;
+// The warning the LRFD performance check records for every section a combination overloads.
+constexpr int kLrfdFailureWarning = 400;
 
 // The depth of the first node whose value (picked by `value`) equals `target`; the summary
 // and the node table print the same number, so the comparison is exact. When no node shows
@@ -39,6 +44,15 @@ double Depth_Of(const std::vector<results::NodeRow>& nodes, double target, Value
                                           return std::fabs(value(a)) < std::fabs(value(b));
                                         });
   return largest == nodes.end() ? std::nan("") : largest->depth;
+}
+
+// The value of largest magnitude of a node column, with its sign.
+double Largest(const std::vector<results::NodeRow>& nodes, double results::NodeRow::*column) {
+  double largest = 0.0;
+  for (const results::NodeRow& node : nodes) {
+    if (std::fabs(node.*column) > std::fabs(largest)) largest = node.*column;
+  }
+  return largest;
 }
 
 InputResult Internal_Error_Result(const RunPaths& paths) {
@@ -125,7 +139,12 @@ std::optional<ShardRange> Parse_Shard(const std::string& text, std::size_t size)
 
 RunEnd Run_End_Of(const RunOutcome& outcome) {
   const int e = outcome.error_number;
-  if (e == 0) return outcome.warnings.empty() ? RunEnd::kNormal : RunEnd::kWarnings;
+  if (e == 0) {
+    for (const WarningCount& w : outcome.warnings) {
+      if (w.number == kLrfdFailureWarning) return RunEnd::kDesignFails;
+    }
+    return outcome.warnings.empty() ? RunEnd::kNormal : RunEnd::kWarnings;
+  }
   if (e >= kFirstInputError && e <= kLastInputError) return RunEnd::kInputError;
   if (e == kInternalErrorNumber) return RunEnd::kInternalError;
   return RunEnd::kRuntimeError;
@@ -145,6 +164,8 @@ const char* RunEnd_Name(RunEnd end) {
       return "internal_error";
     case RunEnd::kResultsUnreadable:
       return "results_unreadable";
+    case RunEnd::kDesignFails:
+      return "design_fails";
   }
   return "";
 }
@@ -164,13 +185,30 @@ const char* Units_Name(results::UnitSystem units) {
 std::vector<CaseSummaryRow> Summarise_Load_Cases(const results::RunResults& results) {
   std::vector<CaseSummaryRow> rows;
   for (const results::LoadCaseResults& lc : results.load_cases) {
-    if (!lc.summary) continue;
+    if (lc.nodes.empty() && !lc.summary) continue;
     CaseSummaryRow row;
     row.load_case = lc.number;
-    row.head_deflection = lc.summary->head_deflection;
-    row.head_rotation = lc.summary->head_rotation;
-    row.max_moment = lc.summary->max_moment;
-    row.max_shear = lc.summary->max_shear;
+    row.name = lc.name;
+    if (lc.summary) {
+      row.head_deflection = lc.summary->head_deflection;
+      row.head_rotation = lc.summary->head_rotation;
+      row.max_moment = lc.summary->max_moment;
+      row.max_shear = lc.summary->max_shear;
+    } else {  // a run cut short by an error: the largest values of the node table
+      row.head_deflection = lc.nodes.front().deflection;
+      row.head_rotation = std::nan("");  // the plot file keeps no slope
+      row.max_moment = Largest(lc.nodes, &results::NodeRow::moment);
+      row.max_shear = Largest(lc.nodes, &results::NodeRow::shear);
+    }
+    row.lrfd_ratio = results::Largest_Lrfd_Ratio(results, lc.number);
+    for (const results::LrfdCheck& check : results.lrfd_checks) {
+      if (check.combination != lc.number) continue;
+      if (check.verdict == results::LrfdVerdict::kFail) {
+        row.lrfd_verdict = "fail";
+      } else if (*row.lrfd_verdict == '\0') {
+        row.lrfd_verdict = "pass";
+      }
+    }
     row.max_moment_depth =
         Depth_Of(lc.nodes, row.max_moment, [](const results::NodeRow& n) { return n.moment; });
     row.max_shear_depth =
@@ -193,12 +231,25 @@ InputResult Run_One(const RunPaths& paths, const RunOptions& options) {
   Remove_Old_Outputs(paths);
   result.outcome = Run_Analysis(paths, options);
   result.end = Run_End_Of(result.outcome);
-  if (result.outcome.error_number != 0) return result;
+  std::vector<results::WarningTally> warnings;
+  for (const WarningCount& w : result.outcome.warnings) warnings.push_back({w.number, w.count});
+  result.warnings = results::Warnings_In_Words(warnings);
+  const bool ended_normally = result.outcome.error_number == 0;
+  if (!ended_normally) result.explanation = results::Read_Run_Ending(paths.messages).explanation;
+  // The plot file alone (the report's node columns are not summarised); the report only for
+  // the LRFD checks and the combinations' names.
   results::ReadResult read = results::Read_Results(paths.plot);
   if (!read.ok) {
-    result.end = RunEnd::kResultsUnreadable;
-    result.results_error = read.error;
+    // A run that ended on an error before any results leaves nothing to read back.
+    if (ended_normally) {
+      result.end = RunEnd::kResultsUnreadable;
+      result.results_error = read.error;
+    }
     return result;
+  }
+  if (read.results.lrfd) {
+    std::ifstream report(paths.report, std::ios::binary);
+    if (report) results::Read_Report_Verdicts(report, read.results);
   }
   result.units = read.results.head.units;
   result.cases = Summarise_Load_Cases(read.results);
@@ -254,25 +305,29 @@ std::vector<InputResult> Run_Batch(const std::vector<RunPaths>& runs, int thread
 
 bool All_Ended_Normally(const std::vector<InputResult>& results) {
   return std::all_of(results.begin(), results.end(), [](const InputResult& r) {
-    return r.end == RunEnd::kNormal || r.end == RunEnd::kWarnings;
+    return r.end == RunEnd::kNormal || r.end == RunEnd::kWarnings || r.end == RunEnd::kDesignFails;
   });
 }
 
 void Write_Summary_Csv(std::ostream& out, const std::vector<InputResult>& results) {
-  out << "input,status,return_value,message_code,units,load_case,head_deflection,"
-         "head_rotation,max_moment,max_moment_depth,max_shear,max_shear_depth\n";
+  out << "input,status,return_value,message_code,error_meaning,error_explanation,warnings,"
+         "units,load_case,combination,head_deflection,head_rotation,max_moment,"
+         "max_moment_depth,max_shear,max_shear_depth,lrfd_ratio,lrfd_verdict\n";
   for (const InputResult& r : results) {
     const std::string head = Csv_Field(r.paths.input) + ',' + RunEnd_Name(r.end) + ',' +
-                             std::to_string(r.outcome.status) + ',' + r.outcome.message_code;
+                             std::to_string(r.outcome.status) + ',' + r.outcome.message_code + ',' +
+                             Csv_Field(r.outcome.error_meaning) + ',' + Csv_Field(r.explanation) +
+                             ',' + Csv_Field(r.warnings);
     if (r.cases.empty()) {
-      out << head << ",,,,,,,,\n";
+      out << head << ",,,,,,,,,,,\n";
       continue;
     }
     for (const CaseSummaryRow& c : r.cases) {
-      out << head << ',' << Units_Name(r.units) << ',' << c.load_case << ','
-          << Number_Text(c.head_deflection) << ',' << Number_Text(c.head_rotation) << ','
+      out << head << ',' << Units_Name(r.units) << ',' << c.load_case << ',' << Csv_Field(c.name)
+          << ',' << Number_Text(c.head_deflection) << ',' << Number_Text(c.head_rotation) << ','
           << Number_Text(c.max_moment) << ',' << Number_Text(c.max_moment_depth) << ','
-          << Number_Text(c.max_shear) << ',' << Number_Text(c.max_shear_depth) << '\n';
+          << Number_Text(c.max_shear) << ',' << Number_Text(c.max_shear_depth) << ','
+          << Number_Text(c.lrfd_ratio) << ',' << c.lrfd_verdict << '\n';
     }
   }
 }

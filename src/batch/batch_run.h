@@ -48,10 +48,12 @@ enum class RunEnd {
   kRuntimeError,       // 200 + n
   kInternalError,      // 999
   kResultsUnreadable,  // ended normally, but its plot file could not be read back
+  kDesignFails,        // ended normally (warning 400), but an LRFD combination fails
 };
 const char* RunEnd_Name(RunEnd end);
 
-// How a run ended, from its outcome (never kResultsUnreadable).
+// How a run ended, from its outcome (never kResultsUnreadable; kDesignFails when warning
+// 400 says an LRFD combination overloaded the pile).
 RunEnd Run_End_Of(const RunOutcome& outcome);
 
 // The pile-head summary of one load case, in the run's units (plot record "Line 13" and the
@@ -65,9 +67,13 @@ struct CaseSummaryRow {
   double max_moment_depth = 0.0;
   double max_shear = 0.0;
   double max_shear_depth = 0.0;
+  std::string name;         // the LRFD combination's name (from the report); empty otherwise
+  double lrfd_ratio = 0.0;  // the largest |M / phi*Mn| of the combination's sections; NaN without
+  const char* lrfd_verdict = "";  // "pass", "fail" or "" (no LRFD check)
 };
 
-// One summary row per load case that has a pile-head summary, in load-case order.
+// One summary row per load case analysed to the end, in load-case order (the pile-head values
+// from "Line 13", or from the node table when a run that ended on an error left no summary).
 std::vector<CaseSummaryRow> Summarise_Load_Cases(const results::RunResults& results);
 
 // One input of a batch, after its run.
@@ -77,7 +83,9 @@ struct InputResult {
   RunEnd end = RunEnd::kNormal;
   results::UnitSystem units = results::UnitSystem::kUSCustomary;
   std::string results_error;          // the reader's error when end is kResultsUnreadable
-  std::vector<CaseSummaryRow> cases;  // empty unless the run ended normally
+  std::string explanation;            // the error's message block, on one line
+  std::string warnings;               // every warning in words ("warning 400 (1 time): ...")
+  std::vector<CaseSummaryRow> cases;  // the load cases analysed to the end
 };
 
 // Removes the report, plot and message files of an earlier run, so that the run writes new
@@ -86,8 +94,8 @@ struct InputResult {
 // dominate a batch re-run into the same folder. Missing files are no error.
 void Remove_Old_Outputs(const RunPaths& paths);
 
-// Removes the old outputs, runs one input and, when it ended normally, reads its plot file
-// back for the summary.
+// Removes the old outputs, runs one input and reads its plot file back for the summary (the
+// load cases analysed before an error too), with the LRFD checks of its report.
 InputResult Run_One(const RunPaths& paths, const RunOptions& options = {});
 
 // Called on the calling thread of Run_Batch with the number of runs finished and the total,
@@ -101,13 +109,16 @@ std::vector<InputResult> Run_Batch(const std::vector<RunPaths>& runs, int thread
                                    const ProgressFn& progress = nullptr,
                                    const RunOptions& options = {});
 
-// True when every run ended normally (with or without warnings).
+// True when every run ended normally (with or without warnings, its LRFD design passing or
+// not).
 bool All_Ended_Normally(const std::vector<InputResult>& results);
 
 // The CSV summary: a header line, then one row per input and load case; an input without
 // load-case results (an error, a stiffness-only run) gets one row with empty values.
-// Columns: input, status, return_value, message_code, units, load_case, head_deflection,
-// head_rotation, max_moment, max_moment_depth, max_shear, max_shear_depth.
+// Columns: input, status, return_value, message_code, error_meaning, error_explanation,
+// warnings, units, load_case, combination, head_deflection, head_rotation, max_moment,
+// max_moment_depth, max_shear, max_shear_depth, lrfd_ratio, lrfd_verdict. `status` is a
+// RunEnd_Name: "design_fails" marks a run analysed normally whose LRFD design fails.
 void Write_Summary_Csv(std::ostream& out, const std::vector<InputResult>& results);
 
 // Unit system names of the summary: "us_customary", "si", "general".

@@ -72,6 +72,9 @@ constexpr ErrorEntry kErrors[] = {
     {"INP00074", 174, "massive rock: compressive strength qu or intact rock modulus Ei zero or negative"},
     {"INP00075", 175, "cemented silt in general units with k zero or negative (no default exists)"},
     {"INP00089", 189, "the JSON model is not valid: a syntax error, an unknown key, or a missing or wrong value"},
+    {"INP00090", 190, "a value of the input file cannot be read as a number (the report names the block, line and value)"},
+    {"INP00091", 191, "more entries in a block of the input file than its table holds"},
+    {"INP00092", 192, "a code or index of the input file outside its allowed values"},
     {"INP00093", 193, "a line of the input data file longer than 65,536 characters"},
     {"INP00094", 194, "number of LRFD load combinations not in 1 to 100"},
     {"INP00095", 195, "an option line or a section, strand, concrete or rebar line not recognized or out of order; iteration limit outside 30 to 1000; LRFD distributed load points not 0 or 2 to 100"},
@@ -128,6 +131,9 @@ std::string_view Error_Meaning(std::string_view code, int number) {
   for (const ErrorEntry& entry : kErrors) {
     if (entry.number == number) return entry.meaning;
   }
+  // A number outside the vocabulary still says what kind of error it is.
+  if (number >= 100 && number <= 199) return "an input error (the report explains it)";
+  if (number > 0) return "a runtime error (the report explains it)";
   return {};
 }
 

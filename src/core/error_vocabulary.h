@@ -8,7 +8,8 @@
 namespace tavik {
 
 // The meaning of an error, found by its message code when it has one (a few numbers are
-// shared by two codes), else by its number. Empty when the number is unknown.
+// shared by two codes), else by its number; a number outside the vocabulary gets the kind of
+// error. Empty only for 0 (no error).
 std::string_view Error_Meaning(std::string_view code, int number);
 
 }  // namespace tavik

@@ -15,7 +15,7 @@ namespace tavik::results {
 namespace {
 
 // Page sizes in points (1/72 in): the svg and pdf drivers work in points, the png driver in
-// pixels, kPngScale pixels per point. PLplot scales its character height with the page, and
+// pixels, png_dpi / 72 pixels per point. PLplot scales its character height with the page, and
 // the layout below is measured in character heights, so a png shows the same picture as the
 // other formats, only sharper.
 struct PageSize {
@@ -25,7 +25,7 @@ struct PageSize {
 constexpr PageSize kLandscapePage{800.0, 560.0};
 constexpr PageSize kPortraitPage{560.0, 760.0};
 constexpr PageSize kFourPanelPage{880.0, 720.0};
-constexpr double kPngScale = 1.5;
+constexpr double kPointsPerInch = 72.0;
 
 // Colour map 0: background, ink, grid, then the data colours in the order curves take them.
 // After kDataColours curves the colours repeat with the next line style (dashes).
@@ -54,6 +54,7 @@ constexpr std::array<std::array<PLINT, 3>, kFirstDataColour + kDataColours> kPal
 // Text sizes, as PLplot's character-height scale factors, and line widths in points.
 constexpr double kTextScale = 1.0;
 constexpr double kTitleScale = 1.25;
+constexpr double kFooterScale = 0.75;
 constexpr double kLegendScale = 0.85;
 constexpr double kMarkScale = 0.7;
 constexpr double kLabelScale = 0.75;
@@ -434,7 +435,7 @@ void Draw_Panel(const Panel& panel, const Geometry& g, double x0, double x1, dou
   if (legend.present) Draw_Legend(panel, legend, g, width, height);
 }
 
-void Draw_Figure(const Figure& figure, FigureFormat format) {
+void Draw_Figure(const Figure& figure, FigureFormat format, const std::string& footer) {
   pladv(0);
   plschr(0.0, kTextScale);
   const Geometry g = Page_Geometry(format);
@@ -449,6 +450,12 @@ void Draw_Figure(const Figure& figure, FigureFormat format) {
   plptex(0.5 * g.page_w, g.page_h - 0.6 * kTitleBand * g.ch, 1.0, 0.0, 0.5,
          Plain_Text(figure.title).c_str());
   plschr(0.0, kTextScale);
+  if (!footer.empty()) {  // which run: small, at the foot of the page
+    const double footer_width = kTitleCharWidthRatio * g.ch * static_cast<double>(footer.size());
+    plschr(0.0, std::min(kFooterScale, (g.page_w - 2.0 * kEdge * g.ch) / footer_width));
+    plptex(g.page_w - kEdge * g.ch, 0.35 * kEdge * g.ch, 1.0, 0.0, 1.0, Plain_Text(footer).c_str());
+    plschr(0.0, kTextScale);
+  }
 
   const double x0 = kEdge * g.ch;
   const double x1 = g.page_w - kEdge * g.ch;
@@ -516,7 +523,8 @@ const char* Figure_Extension(FigureFormat format) {
   return "svg";
 }
 
-std::string Render_Figure(const Figure& figure, FigureFormat format, const std::string& path) {
+std::string Render_Figure(const Figure& figure, FigureFormat format, const std::string& path,
+                          const std::string& footer, double png_dpi) {
   try {
     {
       // PLplot ends the process when it cannot open its output file: make sure it can.
@@ -532,7 +540,7 @@ std::string Render_Figure(const Figure& figure, FigureFormat format, const std::
     const PageSize page = figure.portrait            ? kPortraitPage
                           : figure.panels.size() > 1 ? kFourPanelPage
                                                      : kLandscapePage;
-    const double scale = format == FigureFormat::kPng ? kPngScale : 1.0;
+    const double scale = format == FigureFormat::kPng ? png_dpi / kPointsPerInch : 1.0;
     PLINT stream = 0;
     plmkstrm(&stream);
     plsdev(device);
@@ -547,7 +555,7 @@ std::string Render_Figure(const Figure& figure, FigureFormat format, const std::
     }
     plscmap0(r.data(), gr.data(), bl.data(), static_cast<PLINT>(kPalette.size()));
     plinit();
-    Draw_Figure(figure, format);
+    Draw_Figure(figure, format, footer);
     plend1();
     if (!Figure_File_Complete(path, format)) {
       return "the figure file " + path + " could not be written completely";

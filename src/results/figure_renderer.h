@@ -28,7 +28,13 @@ const char* Figure_Extension(FigureFormat format);
 // Draws `figure` into the file `path` (created or replaced). Returns an empty text on
 // success, else what went wrong (the file cannot be written, the PLplot driver is missing).
 // Never throws; safe to call from several threads (the calls are serialised).
-std::string Render_Figure(const Figure& figure, FigureFormat format, const std::string& path);
+// Resolution of png figures unless asked otherwise (1.5 pixels per point).
+inline constexpr double kDefaultPngDpi = 108.0;
+
+// `footer`, when given, says in small print at the foot which run the figure belongs to;
+// `png_dpi` is the resolution of a png figure (pixels per inch of the page).
+std::string Render_Figure(const Figure& figure, FigureFormat format, const std::string& path,
+                          const std::string& footer = "", double png_dpi = kDefaultPngDpi);
 
 }  // namespace tavik::results
 

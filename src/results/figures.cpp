@@ -16,8 +16,11 @@ namespace {
 constexpr int kLegendDigits = 6;
 // A curve against depth needs two nodes.
 constexpr std::size_t kMinimumCurvePoints = 2;
-// US customary plot files hold the nominal moment capacity in in-lbs, the curves in in-kips.
-constexpr double kPoundsPerKip = 1000.0;
+
+// "Deflection y (in)": a quantity and its unit as an axis shows them.
+std::string Axis(const std::string& quantity, const Unit& unit) {
+  return quantity + " (" + Display_Name(unit) + ")";
+}
 
 std::string Short_Number(double value) {
   char text[32];
@@ -51,23 +54,24 @@ struct DepthQuantity {
   const char* title;
   std::string label;
   std::function<std::optional<double>(const NodeRow&)> value;
+  Unit unit;
 };
 
 std::vector<DepthQuantity> Depth_Quantities(const ResultUnits& u) {
   return {
-      {"deflection", "Deflection against depth", "Deflection y (" + u.length + ")",
-       [](const NodeRow& n) { return std::optional<double>(n.deflection); }},
-      {"slope", "Slope against depth", "Slope S (" + u.rotation + ")",
-       [](const NodeRow& n) { return n.slope; }},
-      {"moment", "Bending moment against depth", "Bending moment M (" + u.moment + ")",
-       [](const NodeRow& n) { return std::optional<double>(n.moment); }},
-      {"shear", "Shear force against depth", "Shear force V (" + u.force + ")",
-       [](const NodeRow& n) { return std::optional<double>(n.shear); }},
-      {"soil_reaction", "Soil reaction against depth", "Soil reaction p (" + u.line_load + ")",
-       [](const NodeRow& n) { return std::optional<double>(n.soil_reaction); }},
+      {"deflection", "Deflection against depth", Axis("Deflection y", u.deflection),
+       [](const NodeRow& n) { return std::optional<double>(n.deflection); }, u.deflection},
+      {"slope", "Slope against depth", Axis("Slope S", u.rotation),
+       [](const NodeRow& n) { return n.slope; }, u.rotation},
+      {"moment", "Bending moment against depth", Axis("Bending moment M", u.moment),
+       [](const NodeRow& n) { return std::optional<double>(n.moment); }, u.moment},
+      {"shear", "Shear force against depth", Axis("Shear force V", u.force),
+       [](const NodeRow& n) { return std::optional<double>(n.shear); }, u.force},
+      {"soil_reaction", "Soil reaction against depth", Axis("Soil reaction p", u.line_load),
+       [](const NodeRow& n) { return std::optional<double>(n.soil_reaction); }, u.line_load},
       {"bending_stiffness", "Bending stiffness against depth",
-       "Bending stiffness EI (" + u.stiffness + ")",
-       [](const NodeRow& n) { return std::optional<double>(n.ei); }},
+       Axis("Bending stiffness EI", u.stiffness),
+       [](const NodeRow& n) { return std::optional<double>(n.ei); }, u.stiffness},
   };
 }
 
@@ -77,7 +81,7 @@ std::optional<Figure> Depth_Figure(const RunResults& results, const DepthQuantit
                                    const ResultUnits& u) {
   Panel panel;
   panel.x_label = quantity.label;
-  panel.y_label = "Depth below pile head (" + u.length + ")";
+  panel.y_label = Axis("Depth below pile head", u.depth);
   panel.depth_axis = true;
   for (const LoadCaseResults& load_case : results.load_cases) {
     Series series;
@@ -85,8 +89,8 @@ std::optional<Figure> Depth_Figure(const RunResults& results, const DepthQuantit
     for (const NodeRow& node : load_case.nodes) {
       const std::optional<double> value = quantity.value(node);
       if (!value) continue;
-      series.x.push_back(*value);
-      series.y.push_back(node.depth);
+      series.x.push_back(quantity.unit(*value));
+      series.y.push_back(u.depth(node.depth));
     }
     if (series.x.size() >= kMinimumCurvePoints) panel.series.push_back(std::move(series));
   }
@@ -96,17 +100,17 @@ std::optional<Figure> Depth_Figure(const RunResults& results, const DepthQuantit
 
 std::optional<Figure> Py_Figure(const RunResults& results, const ResultUnits& u) {
   Panel panel;
-  panel.x_label = "Deflection y (" + u.length + ")";
-  panel.y_label = "Soil reaction p (" + u.line_load + ")";
+  panel.x_label = Axis("Deflection y", u.deflection);
+  panel.y_label = Axis("Soil reaction p", u.line_load);
   panel.x_from_zero = panel.y_from_zero = true;
   for (const PyCurve& curve : results.py_curves) {
     if (curve.points.empty()) continue;
     Series series;
-    series.label = "Depth " + Short_Number(curve.depth) + " " + u.length;
+    series.label = "Depth " + Short_Number(u.depth(curve.depth)) + " " + Display_Name(u.depth);
     if (!curve.criterion.empty()) series.label += ", " + curve.criterion;
     for (const PyPoint& point : curve.points) {
-      series.x.push_back(point.y);
-      series.y.push_back(point.p);
+      series.x.push_back(u.deflection(point.y));
+      series.y.push_back(u.line_load(point.p));
     }
     panel.series.push_back(std::move(series));
   }
@@ -133,19 +137,19 @@ std::optional<double> At_Moment(const ThrustCurve& thrust, double target,
 }
 
 std::string Thrust_Label(double thrust, const ResultUnits& u) {
-  return "Thrust " + Short_Number(thrust) + " " + u.section_force;
+  return "Thrust " + Short_Number(u.section_force(thrust)) + " " + Display_Name(u.section_force);
 }
 
 // The moment-curvature and EI-moment figures of a section: one curve per thrust, the nominal
 // moment capacity of each thrust marked on its curve (black diamonds).
-void Section_Figures(const RunResults& results, const SectionCurves& section, const ResultUnits& u,
+void Section_Figures(const SectionCurves& section, const ResultUnits& u,
                      std::vector<Figure>& figures) {
   Panel curvature;
-  curvature.x_label = "Curvature φ (" + u.section_curvature + ")";
-  curvature.y_label = "Bending moment M (" + u.section_moment + ")";
+  curvature.x_label = Axis("Curvature φ", u.section_curvature);
+  curvature.y_label = Axis("Bending moment M", u.section_moment);
   Panel stiffness;
-  stiffness.x_label = "Bending moment M (" + u.section_moment + ")";
-  stiffness.y_label = "Bending stiffness EI (" + u.section_stiffness + ")";
+  stiffness.x_label = Axis("Bending moment M", u.section_moment);
+  stiffness.y_label = Axis("Bending stiffness EI", u.section_stiffness);
   curvature.x_from_zero = curvature.y_from_zero = true;
   stiffness.x_from_zero = stiffness.y_from_zero = true;
   Series curvature_marks{"Nominal moment capacity", {}, {}, SeriesStyle::kPoints, true, {}};
@@ -155,21 +159,21 @@ void Section_Figures(const RunResults& results, const SectionCurves& section, co
     Series mc{Thrust_Label(thrust.axial_thrust, u), {}, {}, SeriesStyle::kLine, false, {}};
     Series em = mc;
     for (const CurvePoint& point : thrust.points) {
-      mc.x.push_back(point.curvature);
-      mc.y.push_back(point.moment);
-      em.x.push_back(point.moment);
-      em.y.push_back(point.ei);
+      mc.x.push_back(u.section_curvature(point.curvature));
+      mc.y.push_back(u.section_moment(point.moment));
+      em.x.push_back(u.section_moment(point.moment));
+      em.y.push_back(u.section_stiffness(point.ei));
     }
     curvature.series.push_back(std::move(mc));
     stiffness.series.push_back(std::move(em));
-    const double mn = Nominal_Moment(results, thrust);
+    const double mn = thrust.nominal_moment;
     if (const auto phi = At_Moment(thrust, mn, &CurvePoint::curvature)) {
-      curvature_marks.x.push_back(*phi);
-      curvature_marks.y.push_back(mn);
+      curvature_marks.x.push_back(u.section_curvature(*phi));
+      curvature_marks.y.push_back(u.section_moment(mn));
     }
     if (const auto ei = At_Moment(thrust, mn, &CurvePoint::ei)) {
-      stiffness_marks.x.push_back(mn);
-      stiffness_marks.y.push_back(*ei);
+      stiffness_marks.x.push_back(u.section_moment(mn));
+      stiffness_marks.y.push_back(u.section_stiffness(*ei));
     }
   }
   if (curvature.series.empty()) return;
@@ -190,12 +194,14 @@ void Section_Figures(const RunResults& results, const SectionCurves& section, co
 // of that value, each point labelled with its case number.
 std::optional<Figure> Head_Shear_Figure(const RunResults& results, const char* name,
                                         const char* title, const std::string& x_label,
-                                        double CaseSummary::*x_value, const ResultUnits& u) {
+                                        double CaseSummary::*x_value, const Unit& x_unit,
+                                        const ResultUnits& u) {
   std::vector<std::pair<double, const LoadCaseResults*>> cases;
   for (const LoadCaseResults& load_case : results.load_cases) {
     if (load_case.summary) cases.emplace_back((*load_case.summary).*x_value, &load_case);
   }
-  if (cases.empty()) return std::nullopt;
+  // A single case is one point, not a load-deflection curve.
+  if (cases.size() < 2) return std::nullopt;
   std::stable_sort(cases.begin(), cases.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   Series series{results.lrfd ? "LRFD combinations" : "Load cases",
@@ -205,13 +211,13 @@ std::optional<Figure> Head_Shear_Figure(const RunResults& results, const char* n
                 false,
                 {}};
   for (const auto& [x, load_case] : cases) {
-    series.x.push_back(x);
-    series.y.push_back(load_case->summary->head_shear);
+    series.x.push_back(x_unit(x));
+    series.y.push_back(u.force(load_case->summary->head_shear));
     series.point_labels.push_back(std::to_string(load_case->number));
   }
   Panel panel;
   panel.x_label = x_label;
-  panel.y_label = "Pile-head shear V (" + u.force + ")";
+  panel.y_label = Axis("Pile-head shear V", u.force);
   panel.x_from_zero = panel.y_from_zero = true;
   panel.legend = false;
   panel.series.push_back(std::move(series));
@@ -220,30 +226,30 @@ std::optional<Figure> Head_Shear_Figure(const RunResults& results, const char* n
 
 std::optional<Figure> Stiffness_Figure(const RunResults& results, const ResultUnits& u) {
   if (results.stiffness_matrix.empty()) return std::nullopt;
-  const std::string shear = "Pile-head shear V (" + u.force + ")";
-  const std::string moment = "Pile-head moment M (" + u.moment + ")";
+  const std::string shear = Axis("Pile-head shear V", u.force);
+  const std::string moment = Axis("Pile-head moment M", u.moment);
   struct Term {
     const char* name;
-    std::string unit;
+    Unit unit;
     bool against_moment;
     double StiffnessRow::*value;
   };
   const Term terms[] = {
-      {"K22", u.force + "/" + u.length, false, &StiffnessRow::k22},
-      {"K23", u.force + "/rad", true, &StiffnessRow::k23},
-      {"K32", u.moment + "/" + u.length, false, &StiffnessRow::k32},
-      {"K33", u.moment + "/rad", true, &StiffnessRow::k33},
+      {"K22", u.k22, false, &StiffnessRow::k22},
+      {"K23", u.k23, true, &StiffnessRow::k23},
+      {"K32", u.k32, false, &StiffnessRow::k32},
+      {"K33", u.k33, true, &StiffnessRow::k33},
   };
   Figure figure{"stiffness_matrix", "Pile-head stiffness terms against load level", false, {}};
   for (const Term& term : terms) {
     Series series{term.name, {}, {}, SeriesStyle::kLineAndPoints, false, {}};
     for (const StiffnessRow& row : results.stiffness_matrix) {
-      series.x.push_back(term.against_moment ? row.moment : row.shear);
-      series.y.push_back(row.*(term.value));
+      series.x.push_back(term.against_moment ? u.moment(row.moment) : u.force(row.shear));
+      series.y.push_back(term.unit(row.*(term.value)));
     }
     Panel panel;
     panel.x_label = term.against_moment ? moment : shear;
-    panel.y_label = std::string(term.name) + " (" + term.unit + ")";
+    panel.y_label = Axis(term.name, term.unit);
     panel.x_from_zero = panel.y_from_zero = true;
     panel.legend = false;
     panel.series.push_back(std::move(series));
@@ -254,16 +260,16 @@ std::optional<Figure> Stiffness_Figure(const RunResults& results, const ResultUn
 
 std::optional<Figure> Length_Study_Figure(const RunResults& results, const ResultUnits& u) {
   Panel panel;
-  panel.x_label = "Pile length (" + u.length + ")";
-  panel.y_label = "Pile-head deflection (" + u.length + ")";
+  panel.x_label = Axis("Pile length", u.depth);
+  panel.y_label = Axis("Pile-head deflection", u.deflection);
   panel.y_from_zero = true;
   for (const LoadCaseResults& load_case : results.load_cases) {
     if (load_case.length_study.empty()) continue;
     Series series{Case_Label(results, load_case.number), {},    {},
                   SeriesStyle::kLineAndPoints,           false, {}};
     for (const LengthStudyPoint& point : load_case.length_study) {
-      series.x.push_back(point.pile_length);
-      series.y.push_back(point.head_deflection);
+      series.x.push_back(u.depth(point.pile_length));
+      series.y.push_back(u.deflection(point.head_deflection));
     }
     panel.series.push_back(std::move(series));
   }
@@ -274,13 +280,32 @@ std::optional<Figure> Length_Study_Figure(const RunResults& results, const Resul
 
 }  // namespace
 
-double Nominal_Moment(const RunResults& results, const ThrustCurve& thrust) {
-  return results.head.units == UnitSystem::kUSCustomary ? thrust.nominal_moment / kPoundsPerKip
-                                                        : thrust.nominal_moment;
+bool Is_Figure_Name(std::string_view stem) {
+  static constexpr std::string_view kNames[] = {"deflection",
+                                                "slope",
+                                                "moment",
+                                                "shear",
+                                                "soil_reaction",
+                                                "bending_stiffness",
+                                                "py_curves",
+                                                "head_shear_deflection",
+                                                "head_shear_max_moment",
+                                                "stiffness_matrix",
+                                                "length_study"};
+  for (const std::string_view name : kNames) {
+    if (stem == name) return true;
+  }
+  for (const std::string_view prefix : {"moment_curvature_section_", "ei_moment_section_"}) {
+    if (stem.size() > prefix.size() && stem.substr(0, prefix.size()) == prefix &&
+        stem.find_first_not_of("0123456789", prefix.size()) == std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
 }
 
-std::vector<Figure> Build_Figures(const RunResults& results) {
-  const ResultUnits u = Result_Units(results.head.units);
+std::vector<Figure> Build_Figures(const RunResults& results, UnitChoice units) {
+  const ResultUnits u = Result_Units(results.head.units, units);
   std::vector<Figure> figures;
   auto add = [&figures](std::optional<Figure> figure) {
     if (figure) figures.push_back(std::move(*figure));
@@ -293,13 +318,14 @@ std::vector<Figure> Build_Figures(const RunResults& results) {
     // A linear elastic section's table is a lookup of its constant EI over an arbitrary
     // curvature range, not a moment-curvature analysis: the EI against depth shows it.
     if (section.kind == StiffnessKind::kElastic) continue;
-    Section_Figures(results, section, u, figures);
+    Section_Figures(section, u, figures);
   }
   add(Head_Shear_Figure(results, "head_shear_deflection", "Pile-head shear against deflection",
-                        "Pile-head deflection y (" + u.length + ")", &CaseSummary::head_deflection,
-                        u));
+                        Axis("Pile-head deflection y", u.deflection), &CaseSummary::head_deflection,
+                        u.deflection, u));
   add(Head_Shear_Figure(results, "head_shear_max_moment", "Pile-head shear against maximum moment",
-                        "Maximum bending moment (" + u.moment + ")", &CaseSummary::max_moment, u));
+                        Axis("Maximum bending moment", u.moment), &CaseSummary::max_moment,
+                        u.moment, u));
   add(Stiffness_Figure(results, u));
   add(Length_Study_Figure(results, u));
   return figures;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "results/result_units.h"
 #include "results/results_model.h"
 
 namespace tavik::results {
@@ -50,12 +51,14 @@ struct Figure {
 // depths, the moment-curvature and EI-moment curves of every nonlinear section, the pile-head
 // shear against deflection and against the maximum moment, the pile-head stiffness terms and
 // the pile-head deflection against pile length. A kind whose records are absent is left out.
-// Non-finite values are kept; the renderer skips them.
-std::vector<Figure> Build_Figures(const RunResults& results);
+// Non-finite values are kept; the renderer skips them. Values and axis labels in `units`
+// (result_units.h): by default the engineer's (ft, in, kips, kip-ft; m, mm, kN, kN-m).
+std::vector<Figure> Build_Figures(const RunResults& results,
+                                  UnitChoice units = UnitChoice::kEngineering);
 
-// The nominal moment capacity of a thrust in the unit of the section curves' moments (US
-// customary plot files hold it in in-lbs, the curves in in-kips).
-double Nominal_Moment(const RunResults& results, const ThrustCurve& thrust);
+// True when `stem` is the file stem of a figure that Build_Figures can give ("moment",
+// "moment_curvature_section_2", ...): how a folder's earlier figures are told from other files.
+bool Is_Figure_Name(std::string_view stem);
 
 }  // namespace tavik::results
 

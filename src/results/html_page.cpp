@@ -1,9 +1,12 @@
 #include "results/html_page.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "results/base64.h"
+#include "results/report_verdicts.h"
 #include "results/result_units.h"
+#include "results/warning_meanings.h"
 
 namespace tavik::results {
 
@@ -22,7 +25,14 @@ body { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; color: 
 h1 { font-size: 1.5em; margin: 0 0 0.3em; }
 h2 { font-size: 1.2em; margin: 1.4em 0 0.5em; border-bottom: 1px solid #bbb; }
 .outcome { font-size: 1.1em; font-weight: bold; margin: 0.3em 0; }
-.outcome.error { color: #b00020; }
+.outcome.error, .verdict.fail, .incomplete { color: #b00020; }
+.verdict { font-size: 1.25em; font-weight: bold; margin: 0.3em 0; padding: 0.3em 0.5em;
+  border: 2px solid currentColor; }
+.verdict.pass { color: #1b5e20; }
+.explanation { margin: 0.2em 0 0.6em; }
+ul.warnings { margin: 0.2em 0; }
+td.fail { color: #b00020; font-weight: bold; }
+td.text { text-align: left; }
 .facts, .source, .notes { color: #333; margin: 0.2em 0; }
 table { border-collapse: collapse; font-variant-numeric: tabular-nums; }
 th, td { border: 1px solid #999; padding: 0.25em 0.6em; }
@@ -68,10 +78,28 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
+std::string Unit_Name(const Unit& unit) {
+  return Escaped(Display_Name(unit));
+}
+
+// A number as an engineer writes it: `kTableDigits` significant digits in plain decimal
+// notation (no exponent between 1e-6 and 1e12), trailing zeros after the point dropped.
 std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*g", kTableDigits, value);
-  return text;
+  char text[64];
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value) || (magnitude != 0.0 && (magnitude < 1e-6 || magnitude >= 1e12))) {
+    std::snprintf(text, sizeof text, "%.*g", kTableDigits, value);
+    return text;
+  }
+  const int exponent = magnitude == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(magnitude)));
+  const int decimals = std::max(0, kTableDigits - 1 - exponent);
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string out = text;
+  if (out.find('.') != std::string::npos) {
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+  }
+  return out == "-0" ? "0" : out;
 }
 
 bool Ended_On_Error(const std::string& outcome) {
@@ -104,17 +132,19 @@ void Summary_Table(const RunResults& results, const ResultUnits& u, std::string&
   if (!any) return;
   html += "<h2>Summary of pile response</h2>\n<table>\n<thead><tr><th>";
   html += results.lrfd ? "LRFD<br>combination" : "Load<br>case";
-  html += "</th><th>Pile-head shear<br>(" + Escaped(u.force) + ")</th>";
-  html += "<th>Pile-head deflection<br>(" + Escaped(u.length) + ")</th>";
-  html += "<th>Pile-head rotation<br>(" + Escaped(u.rotation) + ")</th>";
-  html += "<th>Maximum moment<br>(" + Escaped(u.moment) + ")</th>";
-  html += "<th>Maximum shear<br>(" + Escaped(u.force) + ")</th></tr></thead>\n<tbody>\n";
+  html += "</th><th>Pile-head shear<br>(" + Unit_Name(u.force) + ")</th>";
+  html += "<th>Pile-head deflection<br>(" + Unit_Name(u.deflection) + ")</th>";
+  html += "<th>Pile-head rotation<br>(" + Unit_Name(u.rotation) + ")</th>";
+  html += "<th>Maximum moment<br>(" + Unit_Name(u.moment) + ")</th>";
+  html += "<th>Maximum shear<br>(" + Unit_Name(u.force) + ")</th></tr></thead>\n<tbody>\n";
   for (const LoadCaseResults& load_case : results.load_cases) {
     if (!load_case.summary) continue;
     const CaseSummary& s = *load_case.summary;
-    html += "<tr><td>" + std::to_string(load_case.number) + "</td><td>" + Number(s.head_shear) +
-            "</td><td>" + Number(s.head_deflection) + "</td><td>" + Number(s.head_rotation) +
-            "</td><td>" + Number(s.max_moment) + "</td><td>" + Number(s.max_shear) + "</td></tr>\n";
+    html += "<tr><td>" + std::to_string(load_case.number) + "</td><td>" +
+            Number(u.force(s.head_shear)) + "</td><td>" + Number(u.deflection(s.head_deflection)) +
+            "</td><td>" + Number(u.rotation(s.head_rotation)) + "</td><td>" +
+            Number(u.moment(s.max_moment)) + "</td><td>" + Number(u.force(s.max_shear)) +
+            "</td></tr>\n";
   }
   html += "</tbody>\n</table>\n";
 }
@@ -127,26 +157,112 @@ void Section_Notes(const RunResults& results, const ResultUnits& u, std::string&
     html += "<p class=\"notes\">Section " + std::to_string(section.section) +
             " has a linear elastic bending stiffness";
     if (!section.thrusts.empty() && !section.thrusts[0].points.empty()) {
-      html += " (EI = " + Number(section.thrusts[0].points[0].ei) + " " +
-              Escaped(u.section_stiffness) + ")";
+      html += " (EI = " + Number(u.section_stiffness(section.thrusts[0].points[0].ei)) + " " +
+              Unit_Name(u.section_stiffness) + ")";
     }
     html += ": it has no moment-curvature curve.</p>\n";
   }
 }
 
+// The LRFD verdict in a box at the top of the page (red when the design fails) and the table
+// of every combination and section under it.
+void Lrfd_Verdict(const RunResults& results, const ResultUnits& u, std::string& html) {
+  if (results.lrfd_checks.empty()) return;
+  const bool fails = Lrfd_Design_Fails(results);
+  html += std::string("<p class=\"verdict ") + (fails ? "fail" : "pass") + "\">" +
+          Escaped(Lrfd_Verdict_In_Words(results)) + "</p>\n";
+  html += "<table class=\"lrfd\">\n<thead><tr><th>LRFD<br>combination</th><th>Name</th>";
+  html += "<th>Section</th><th>&phi;</th><th>Factored capacity &phi;M<sub>n</sub><br>(" +
+          Unit_Name(u.moment) + ")</th><th>Factored moment M<br>(" + Unit_Name(u.moment) +
+          ")</th><th>M / &phi;M<sub>n</sub></th><th>Verdict</th></tr></thead>\n<tbody>\n";
+  for (const LrfdCheck& check : results.lrfd_checks) {
+    const std::string name = Combination_Name(results, check.combination);
+    const bool failed = check.verdict == LrfdVerdict::kFail;
+    char ratio[32] = "n/a";
+    if (check.ratio) std::snprintf(ratio, sizeof ratio, "%.4f", *check.ratio);
+    html += "<tr><td>" + std::to_string(check.combination) + "</td><td class=\"text\">" +
+            Escaped(name) + "</td><td>" + std::to_string(check.section) + "</td><td>" +
+            Number(check.resistance_factor) + "</td><td>" +
+            (check.capacity ? Number(u.moment(*check.capacity)) : "unlimited") + "</td><td>" +
+            Number(u.moment(check.max_moment)) + "</td><td" + (failed ? " class=\"fail\"" : "") +
+            ">" + ratio + "</td><td" +
+            (failed                                ? " class=\"fail\">FAIL"
+             : check.verdict == LrfdVerdict::kPass ? ">pass"
+                                                   : ">n/a") +
+            "</td></tr>\n";
+  }
+  html += "</tbody>\n</table>\n";
+}
+
+// Every warning of the run in words, with how often it was reported.
+void Warnings(const RunResults& results, std::string& html) {
+  if (results.warnings.empty()) return;
+  html += "<p class=\"facts\">Warnings of the run:</p>\n<ul class=\"warnings\">\n";
+  for (const WarningTally& w : results.warnings) {
+    html += "<li>Warning " + std::to_string(w.number) + " (reported " + std::to_string(w.count) +
+            (w.count == 1 ? " time" : " times") + "): " + Escaped(Warning_Meaning(w.number)) +
+            ".</li>\n";
+  }
+  html += "</ul>\n";
+}
+
+// A run cut short by an error: what was analysed, what failed and why.
+void Incomplete(const RunResults& results, const PageHead& head, std::string& html) {
+  const std::string& explanation = results.ending.explanation;
+  if (!explanation.empty() && head.outcome.find(explanation) == std::string::npos) {
+    html += "<p class=\"explanation\">" + Escaped(results.ending.error_title) +
+            (results.ending.error_title.empty() ? "" : ": ") + Escaped(explanation) + "</p>\n";
+  }
+  if (results.complete || results.head.icom != 3) return;
+  const int done = static_cast<int>(results.load_cases.size());
+  const char* kind = results.lrfd ? "LRFD combination" : "load case";
+  std::string text = "Incomplete results: ";
+  if (done < results.cases_announced) {
+    text += std::string("the run ended on an error in ") + kind + " " + std::to_string(done + 1) +
+            " of " + std::to_string(results.cases_announced) + ". ";
+    const std::string kinds = std::string(kind) + "s";
+    if (done == 0) {
+      text += "No " + std::string(kind) + " was analysed to the end.";
+    } else if (done == 1) {
+      text += "The " + std::string(kind) + " before it, 1, was analysed to the end and is shown.";
+    } else {
+      text += "The " + kinds + " before it, 1 to " + std::to_string(done) +
+              ", were analysed to the end and are shown.";
+    }
+  } else {
+    text +=
+        "the run ended on an error after its last load case; the pile-head summaries are "
+        "missing.";
+  }
+  html += "<p class=\"incomplete\"><strong>" + Escaped(text) + "</strong></p>\n";
+}
+
 }  // namespace
+
+std::string Run_Footer(const RunResults& results, const PageHead& head) {
+  const RunIdentity& id = results.identity;
+  std::string text = id.title.empty() ? head.run_name : id.title;
+  text += " - " + (id.input_file.empty() ? head.run_name : id.input_file);
+  if (!id.date.empty()) text += ", " + id.date;
+  if (!id.engine_version.empty()) text += ", Tavik " + id.engine_version;
+  return text;
+}
 
 std::string Html_Page(const RunResults& results, const PageHead& head,
                       const std::vector<PageFigure>& figures) {
-  const ResultUnits u = Result_Units(results.head.units);
+  const ResultUnits u = Result_Units(results.head.units, head.units);
   std::string html;
   html += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   html += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   html += "<title>" + Escaped(head.run_name) + ": pile response</title>\n";
   html += "<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
   html += "<h1>" + Escaped(head.run_name) + ": pile response</h1>\n";
+  html += "<p class=\"source\">" + Escaped(Run_Footer(results, head)) + "</p>\n";
   html += std::string("<p class=\"outcome") + (Ended_On_Error(head.outcome) ? " error" : "") +
           "\">" + Escaped(head.outcome) + "</p>\n";
+  Incomplete(results, head, html);
+  Lrfd_Verdict(results, u, html);
+  Warnings(results, html);
   if (!head.note.empty()) html += "<p class=\"notes\">" + Escaped(head.note) + "</p>\n";
   html += "<p class=\"facts\">" + Escaped(Facts(results, u)) + "</p>\n";
   if (!head.source_files.empty()) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "results/figure_renderer.h"
+#include "results/result_units.h"
 #include "results/results_model.h"
 
 namespace tavik::results {
@@ -25,7 +27,13 @@ struct PageHead {
   std::string outcome;       // how the run ended, one line
   std::string source_files;  // the files the results were read from, e.g. "run.plt, run.out"
   std::string note;          // shown under the outcome when not empty (results not readable)
+  UnitChoice units = UnitChoice::kEngineering;  // of the tables and the figures
+  double png_dpi = kDefaultPngDpi;              // resolution of png figures
 };
+
+// The line that says which run a figure or the page shows: "TITLE - INPUT, DATE, Tavik
+// VERSION" from the report's head (the run name when there was no report).
+std::string Run_Footer(const RunResults& results, const PageHead& head);
 
 // The page's HTML text. Pure; never fails.
 std::string Html_Page(const RunResults& results, const PageHead& head,

@@ -11,8 +11,10 @@
 //   { Line 13 }                             pile-head summary, one per load case
 //   [ Line 9 ] { Line 14 }                  pile-head stiffness computation (KXX = 1)
 //
-// A run that ends on an error stops writing wherever it is, so its file ends early; such a
-// file, like any file that breaks this order, is refused with the line where it goes wrong.
+// A run that ends on an error stops writing after the last load case it analysed to the end
+// (the nodes of a case are written once it has converged): a file that ends there holds
+// those load cases and is read as incomplete. A file that ends anywhere else, like any file
+// that breaks this order, is refused with the line where it goes wrong.
 #include "results/plot_file_reader.h"
 
 #include <filesystem>
@@ -21,6 +23,7 @@
 
 #include "results/plot_record.h"
 #include "results/report_node_columns.h"
+#include "results/report_verdicts.h"
 
 namespace tavik::results {
 
@@ -36,6 +39,7 @@ constexpr int kStiffnessOnly = 2;
 constexpr int kFullAnalysis = 3;
 // "Line 4": the point count (I5), a gap of 10 blanks, then the thrust and the capacity.
 constexpr int kLine4Gap = 10;
+constexpr double kPoundsPerKip = 1000.0;
 
 // Label texts that tell variants of a record kind apart.
 constexpr std::string_view kLrfdMark = "LRFD";
@@ -160,6 +164,7 @@ class PlotFileParser {
     if (results.head.icom == kFullAnalysis) {
       if (!Read_Py_Curves(results)) return false;
       if (!Read_Load_Cases(results)) return false;
+      if (!results.complete) return true;
       if (!Read_Summaries(results)) return false;
       if (!Read_Stiffness_Matrix(results)) return false;
     }
@@ -317,6 +322,9 @@ class PlotFileParser {
         !fields.Real(curve.nominal_moment) || !fields.Rest_Blank()) {
       return Bad_Field(*line4, fields);
     }
+    // US customary plot files hold the capacity in in-lbs beside curves in kip-in: the model
+    // keeps it in the unit of its curve.
+    if (results.head.units == UnitSystem::kUSCustomary) curve.nominal_moment /= kPoundsPerKip;
     const StiffnessKind kind = Contains(line4->label, kElasticCurveMark) ? StiffnessKind::kElastic
                                : Contains(line4->label, kElasticPlasticCurveMark)
                                    ? StiffnessKind::kElasticPlastic
@@ -457,7 +465,12 @@ class PlotFileParser {
     if (num_nodes_ < 1) return Bad_Value(*line9, "no nodes");
     cases_line_ = line9->line_number;
 
+    results.cases_announced = num_cases_;
     for (int c = 1; c <= num_cases_; ++c) {
+      if (At_End()) {  // the run ended on an error in load case c
+        results.complete = false;
+        return true;
+      }
       LoadCaseResults load_case;
       load_case.number = c;
       if (!Read_Nodes(c, load_case)) return false;
@@ -525,8 +538,15 @@ class PlotFileParser {
     return true;
   }
 
+  // The end of the file, cleanly between two records.
+  bool At_End() { return records_.Peek() == nullptr && !records_.Failed(); }
+
   // One Line 13 per load case, in case order.
   bool Read_Summaries(RunResults& results) {
+    if (At_End()) {  // the run ended on an error after its last load case
+      results.complete = false;
+      return true;
+    }
     for (LoadCaseResults& load_case : results.load_cases) {
       const PlotRecord* line13 =
           Expect(13, "the pile-head summary of " + Of_Case(load_case.number));
@@ -621,7 +641,8 @@ void Parse_Plot_Stream(std::istream& in, const std::string& name, ReadResult& re
 
 }  // namespace
 
-ReadResult Read_Results(const std::string& plot_path, const std::string& report_path) {
+ReadResult Read_Results(const std::string& plot_path, const std::string& report_path,
+                        const std::string& messages_path) {
   ReadResult result;
   try {
     // Only a regular file is opened: a FIFO without a writer would be waited on forever.
@@ -638,6 +659,13 @@ ReadResult Read_Results(const std::string& plot_path, const std::string& report_
             ReportColumns::kMismatch) {
       result.ok = false;
       result.results = RunResults{};
+    }
+    if (result.ok && !report_path.empty()) {
+      std::ifstream report(report_path, std::ios::binary);
+      if (report) Read_Report_Verdicts(report, result.results);
+    }
+    if (result.ok && !messages_path.empty()) {
+      result.results.ending = Read_Run_Ending(messages_path);
     }
   } catch (const std::exception& e) {
     result = ReadResult{};

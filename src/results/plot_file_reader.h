@@ -17,9 +17,12 @@ struct ReadResult {
 
 // Reads the plot file at `plot_path`. When `report_path` is not empty and the report can be
 // opened, the slope, soil spring and distributed load of every node are taken from its load
-// case tables; a missing report leaves them empty. Never throws; a malformed or truncated
-// file gives ok = false and an error naming the line.
-ReadResult Read_Results(const std::string& plot_path, const std::string& report_path = "");
+// case tables, and the LRFD checks, combination names and warnings from its closing tables;
+// a missing report leaves them empty. When `messages_path` names the run-message file, how
+// the run ended is read from it. Never throws; a malformed file, or one cut short anywhere
+// but after a whole load case, gives ok = false and an error naming the line.
+ReadResult Read_Results(const std::string& plot_path, const std::string& report_path = "",
+                        const std::string& messages_path = "");
 
 // Reads plot-file text held in memory, without a report; `name` stands for the file in the
 // error messages. Never throws.

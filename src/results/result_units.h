@@ -1,34 +1,60 @@
-// The units of the values a run's plot file holds, named for figures and pages. The records
-// keep the engine's internal units: pounds and inches in US customary units (depth in inches,
-// not feet), kilonewtons and metres in SI, and the consistent force F and length L of general
-// units. The section curves ("Line 4" and "Line 5") are in the section engine's units: kips
-// and inches in US customary units (moment in in-kips, EI in kip-in²), the same as the run's
-// in SI and general units.
+// The one table of unit names of a run's results, for the JSON, the figures and the page, and
+// the factors from the values a run's files hold to the units an engineer reads.
+//
+// The files keep the engine's internal units: pounds and inches in US customary units (depth
+// in inches, not feet), kilonewtons and metres in SI, the consistent force F and length L of
+// general units; the section curves in the section engine's kips and inches in US customary
+// units. `UnitChoice::kFile` names those (the JSON); `UnitChoice::kEngineering` converts for
+// people: US customary depth in ft, deflection in in, moment in kip-ft (the pile's moments,
+// the section curves and the capacities alike), shear in kips, soil reaction in lb/in; SI
+// depth in m, deflection in mm, moment in kN-m, shear in kN. General units stay as they are.
 #ifndef TAVIK_RESULTS_RESULT_UNITS_H
 #define TAVIK_RESULTS_RESULT_UNITS_H
 
+#include <optional>
 #include <string>
 
 #include "results/results_model.h"
 
 namespace tavik::results {
 
-struct ResultUnits {
-  std::string length;             // depth, deflection, pile length: "in", "m", "L"
-  std::string force;              // shear: "lbs", "kN", "F"
-  std::string moment;             // bending moment: "in-lbs", "kN-m", "F-L"
-  std::string line_load;          // soil reaction p: "lb/in", "kN/m", "F/L"
-  std::string stiffness;          // EI of the node table: "lb-in²", "kN-m²", "F-L²"
-  std::string rotation;           // slope and rotation: "rad"
-  std::string section_force;      // axial thrust of the section curves: "kips", "kN", "F"
-  std::string section_moment;     // moment of the section curves: "in-kips", "kN-m", "F-L"
-  std::string section_stiffness;  // EI of the section curves: "kip-in²", "kN-m²", "F-L²"
-  std::string section_curvature;  // curvature: "rad/in", "rad/m", "rad/L"
-  std::string system_name;        // "US customary", "SI", "general"
+enum class UnitChoice { kEngineering, kFile };
+
+// "engineering" or "file"; none for anything else.
+std::optional<UnitChoice> Parse_Unit_Choice(const std::string& text);
+
+// A unit as shown: its name ("kip-ft", "kip-in^2") and the factor that turns a value as the
+// files hold it into this unit.
+struct Unit {
+  std::string name;
+  double scale = 1.0;
+  double operator()(double stored) const { return stored * scale; }
 };
 
-// The unit names of a units system. Pure; never fails.
-ResultUnits Result_Units(UnitSystem system);
+struct ResultUnits {
+  std::string system_name;  // "US customary", "SI", "general"
+  Unit depth;               // node depths, pile lengths, p-y curve depths
+  Unit deflection;          // deflections, the y of the p-y curves
+  Unit force;               // shears
+  Unit moment;              // bending moments of the pile, the LRFD checks
+  Unit line_load;           // soil reaction, distributed load, p of the p-y curves
+  Unit stiffness;           // EI of the node table
+  Unit rotation;            // slope and rotation
+  Unit section_force;       // axial thrust of the section curves
+  Unit section_moment;      // moments of the section curves and their nominal capacity
+  Unit section_stiffness;   // EI of the section curves
+  Unit section_curvature;   // curvature of the section curves
+  Unit k22;                 // pile-head stiffness: force / length
+  Unit k23;                 // force / radian
+  Unit k32;                 // moment / length
+  Unit k33;                 // moment / radian
+};
+
+// The units of a unit system. Pure; never fails.
+ResultUnits Result_Units(UnitSystem system, UnitChoice choice = UnitChoice::kEngineering);
+
+// A unit name for a figure or page: "^2" written as a superscript two.
+std::string Display_Name(const Unit& unit);
 
 }  // namespace tavik::results
 

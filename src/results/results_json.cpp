@@ -5,6 +5,10 @@
 #include <limits>
 #include <optional>
 
+#include "results/report_verdicts.h"
+#include "results/result_units.h"
+#include "results/warning_meanings.h"
+
 namespace tavik::results {
 
 namespace {
@@ -17,93 +21,52 @@ constexpr std::string_view kInfinity = "Infinity";
 constexpr std::string_view kMinusInfinity = "-Infinity";
 constexpr int kJsonIndent = 1;
 
-// Unit texts of one unit system, as the report prints them.
-struct UnitNames {
-  const char* system;
-  const char* length;          // node depths, deflections, pile lengths, p-y curves
-  const char* force;           // shears
-  const char* moment;          // bending moments of the pile
-  const char* ei;              // bending stiffness of the pile nodes
-  const char* line_load;       // soil reaction, distributed load, p of the p-y curves
-  const char* section_force;   // axial thrust of the section tables
-  const char* section_moment;  // moments of the section tables
-  const char* section_ei;      // EI of the section tables
-  const char* curvature;
-  const char* nominal_moment;  // nominal moment capacity ("Line 4")
-  const char* k22;             // force/length
-  const char* k23;             // force/radian
-  const char* k32;             // moment/length
-  const char* k33;             // moment/radian
-};
-
-// US customary: the pile in inches and pounds (depths too), the section tables in kips and
-// inches, the nominal moment capacity in in-lbs. SI: kN and m throughout. General units: the
-// consistent force F and length L throughout.
-constexpr UnitNames kUSCustomaryUnits = {
-    "US customary", "in",     "lbs",    "in-lbs", "lb-in^2", "lb/in",    "kips",     "kip-in",
-    "kip-in^2",     "rad/in", "in-lbs", "lb/in",  "lb/rad",  "in-lb/in", "in-lb/rad"};
-constexpr UnitNames kSIUnits = {"SI",   "m",    "kN",     "kN-m",   "kN-m^2",
-                                "kN/m", "kN",   "kN-m",   "kN-m^2", "rad/m",
-                                "kN-m", "kN/m", "kN/rad", "kN-m/m", "kN-m/rad"};
-constexpr UnitNames kGeneralUnits = {"general", "L",   "F",     "F-L",   "F-L^2",
-                                     "F/L",     "F",   "F-L",   "F-L^2", "rad/L",
-                                     "F-L",     "F/L", "F/rad", "F-L/L", "F-L/rad"};
-constexpr const char* kRadians = "rad";
-
-const UnitNames& Unit_Names(UnitSystem units) {
-  switch (units) {
-    case UnitSystem::kSI:
-      return kSIUnits;
-    case UnitSystem::kGeneral:
-      return kGeneralUnits;
-    case UnitSystem::kUSCustomary:
-    default:
-      return kUSCustomaryUnits;
-  }
-}
-
 // The unit of every column of every table, keyed as the tables are.
 json Unit_Table(UnitSystem system) {
-  const UnitNames& u = Unit_Names(system);
+  const ResultUnits u = Result_Units(system, UnitChoice::kFile);
   return json{
-      {"system", u.system},
+      {"system", u.system_name},
       {"sections",
-       {{"axial_thrust", u.section_force},
-        {"nominal_moment", u.nominal_moment},
-        {"moment", u.section_moment},
-        {"ei", u.section_ei},
-        {"curvature", u.curvature}}},
-      {"py_curves", {{"depth", u.length}, {"y", u.length}, {"p", u.line_load}}},
+       {{"axial_thrust", u.section_force.name},
+        {"nominal_moment", u.section_moment.name},
+        {"moment", u.section_moment.name},
+        {"ei", u.section_stiffness.name},
+        {"curvature", u.section_curvature.name}}},
+      {"py_curves", {{"depth", u.depth.name}, {"y", u.deflection.name}, {"p", u.line_load.name}}},
       {"nodes",
-       {{"depth", u.length},
-        {"deflection", u.length},
-        {"slope", kRadians},
-        {"moment", u.moment},
-        {"shear", u.force},
-        {"soil_reaction", u.line_load},
-        {"soil_spring", u.line_load},
-        {"ei", u.ei},
-        {"distributed_load", u.line_load}}},
+       {{"depth", u.depth.name},
+        {"deflection", u.deflection.name},
+        {"slope", u.rotation.name},
+        {"moment", u.moment.name},
+        {"shear", u.force.name},
+        {"soil_reaction", u.line_load.name},
+        {"soil_spring", u.line_load.name},
+        {"ei", u.stiffness.name},
+        {"distributed_load", u.line_load.name}}},
       {"summary",
-       {{"head_shear", u.force},
-        {"head_deflection", u.length},
-        {"max_moment", u.moment},
-        {"max_shear", u.force},
-        {"head_rotation", kRadians}}},
+       {{"head_shear", u.force.name},
+        {"head_deflection", u.deflection.name},
+        {"max_moment", u.moment.name},
+        {"max_shear", u.force.name},
+        {"head_rotation", u.rotation.name}}},
       {"length_study",
-       {{"pile_length", u.length},
-        {"head_deflection", u.length},
-        {"max_moment", u.moment},
-        {"max_shear", u.force}}},
+       {{"pile_length", u.depth.name},
+        {"head_deflection", u.deflection.name},
+        {"max_moment", u.moment.name},
+        {"max_shear", u.force.name}}},
+      {"lrfd_checks",
+       {{"factored_capacity", u.moment.name},
+        {"max_moment", u.moment.name},
+        {"max_shear", u.force.name}}},
       {"stiffness_matrix",
-       {{"shear", u.force},
-        {"moment", u.moment},
-        {"k22", u.k22},
-        {"k23", u.k23},
-        {"k32", u.k32},
-        {"k33", u.k33},
-        {"head_deflection", u.length},
-        {"head_rotation", kRadians}}},
+       {{"shear", u.force.name},
+        {"moment", u.moment.name},
+        {"k22", u.k22.name},
+        {"k23", u.k23.name},
+        {"k32", u.k32.name},
+        {"k33", u.k33.name},
+        {"head_deflection", u.deflection.name},
+        {"head_rotation", u.rotation.name}}},
   };
 }
 
@@ -142,6 +105,83 @@ json Column(const std::vector<Row>& rows, Field Row::*field) {
     }
   }
   return column;
+}
+
+const char* Verdict_Name(LrfdVerdict verdict) {
+  switch (verdict) {
+    case LrfdVerdict::kPass:
+      return "pass";
+    case LrfdVerdict::kFail:
+      return "fail";
+    case LrfdVerdict::kNotApplicable:
+    default:
+      return "n/a";
+  }
+}
+
+// How the run ended and its warnings in words; the failed load case of an incomplete run.
+json Outcome_Json(const RunResults& results) {
+  json numbers = json::array();
+  json counts = json::array();
+  json meanings = json::array();
+  for (const WarningTally& w : results.warnings) {
+    numbers.push_back(w.number);
+    counts.push_back(w.count);
+    meanings.push_back(Warning_Meaning(w.number));
+  }
+  json failed = nullptr;
+  if (!results.complete && results.head.icom == 3 &&
+      static_cast<int>(results.load_cases.size()) < results.cases_announced) {
+    failed = static_cast<int>(results.load_cases.size()) + 1;
+  }
+  return json{{"complete", results.complete},
+              {"cases_announced", results.cases_announced},
+              {"failed_load_case", failed},
+              {"closing", results.ending.closing},
+              {"error_title", results.ending.error_title},
+              {"explanation", results.ending.explanation},
+              {"warnings",
+               {{"number", std::move(numbers)},
+                {"count", std::move(counts)},
+                {"meaning", std::move(meanings)}}}};
+}
+
+// The LRFD performance check, one row per combination and section, and the overall verdict
+// (null without LRFD checks).
+json Lrfd_Json(const RunResults& results) {
+  json combination = json::array();
+  json name = json::array();
+  json section = json::array();
+  json phi = json::array();
+  json capacity = json::array();
+  json moment = json::array();
+  json ratio = json::array();
+  json verdict = json::array();
+  json shear = json::array();
+  for (const LrfdCheck& c : results.lrfd_checks) {
+    combination.push_back(c.combination);
+    name.push_back(Combination_Name(results, c.combination));
+    section.push_back(c.section);
+    phi.push_back(Number(c.resistance_factor));
+    capacity.push_back(Optional_Number(c.capacity));
+    moment.push_back(Number(c.max_moment));
+    ratio.push_back(Optional_Number(c.ratio));
+    verdict.push_back(Verdict_Name(c.verdict));
+    shear.push_back(Number(c.max_shear));
+  }
+  const bool checked = !results.lrfd_checks.empty();
+  return json{{"verdict", checked ? json(Lrfd_Design_Fails(results) ? "fail" : "pass") : json()},
+              {"verdict_text", Lrfd_Verdict_In_Words(results)},
+              {"checks",
+               {{"combination", std::move(combination)},
+                {"name", std::move(name)},
+                {"section", std::move(section)},
+                {"resistance_factor", std::move(phi)},
+                {"factored_capacity", std::move(capacity)},
+                {"max_moment", std::move(moment)},
+                {"ratio", std::move(ratio)},
+                {"verdict", std::move(verdict)},
+                {"max_shear", std::move(shear)}}}};
 }
 
 json Summary_Json(const std::optional<CaseSummary>& summary) {
@@ -270,6 +310,20 @@ class JsonReader {
     return true;
   }
 
+  // A column of plain numbers (no table of rows to fill).
+  bool Plain_Column(const json& table, const std::string& path, const char* key,
+                    std::vector<double>& values) {
+    const json* column = Array(table, path, key);
+    if (column == nullptr) return false;
+    values.assign(column->size(), 0.0);
+    for (std::size_t i = 0; i < column->size(); ++i) {
+      if (!Number((*column)[i], path + "." + key + "[" + std::to_string(i) + "]", values[i])) {
+        return false;
+      }
+    }
+    return true;
+  }
+
  private:
   std::string error_;
 };
@@ -279,7 +333,12 @@ bool Read_Head(JsonReader& in, const json& document, RunResults& results) {
   if (run == nullptr) return false;
   RunHead& head = results.head;
   int iunits = 0;
-  if (!in.Integer(*run, "run", "icom", head.icom) || !in.Integer(*run, "run", "iunits", iunits) ||
+  RunIdentity& identity = results.identity;
+  if (!in.Text(*run, "run", "title", identity.title) ||
+      !in.Text(*run, "run", "input_file", identity.input_file) ||
+      !in.Text(*run, "run", "date", identity.date) ||
+      !in.Text(*run, "run", "engine_version", identity.engine_version) ||
+      !in.Integer(*run, "run", "icom", head.icom) || !in.Integer(*run, "run", "iunits", iunits) ||
       !in.Integer(*run, "run", "kyl", head.kyl) ||
       !in.Boolean(*run, "run", "stiffness_matrix", head.stiffness_matrix) ||
       !in.Integer(*run, "run", "num_sections", head.num_sections) ||
@@ -379,7 +438,10 @@ bool Read_Load_Cases(JsonReader& in, const json& document, RunResults& results) 
     const std::string path = "load_cases[" + std::to_string(c) + "]";
     const json& item = (*cases)[c];
     LoadCaseResults load_case;
-    if (!in.Integer(item, path, "number", load_case.number)) return false;
+    if (!in.Integer(item, path, "number", load_case.number) ||
+        !in.Text(item, path, "name", load_case.name)) {
+      return false;
+    }
     const json* nodes = in.Member(item, path, "nodes");
     if (nodes == nullptr || !Read_Nodes(in, *nodes, path + ".nodes", load_case.nodes)) {
       return false;
@@ -410,6 +472,74 @@ bool Read_Load_Cases(JsonReader& in, const json& document, RunResults& results) 
       return false;
     }
     results.load_cases.push_back(std::move(load_case));
+  }
+  return true;
+}
+
+bool Read_Outcome(JsonReader& in, const json& document, RunResults& results) {
+  const json* outcome = in.Member(document, "", "outcome");
+  if (outcome == nullptr) return false;
+  const std::string p = "outcome";
+  if (!in.Boolean(*outcome, p, "complete", results.complete) ||
+      !in.Integer(*outcome, p, "cases_announced", results.cases_announced) ||
+      !in.Text(*outcome, p, "closing", results.ending.closing) ||
+      !in.Text(*outcome, p, "error_title", results.ending.error_title) ||
+      !in.Text(*outcome, p, "explanation", results.ending.explanation)) {
+    return false;
+  }
+  const json* warnings = in.Member(*outcome, p, "warnings");
+  if (warnings == nullptr) return false;
+  std::vector<double> numbers;
+  std::vector<double> counts;
+  if (!in.Plain_Column(*warnings, p + ".warnings", "number", numbers) ||
+      !in.Plain_Column(*warnings, p + ".warnings", "count", counts)) {
+    return false;
+  }
+  if (numbers.size() != counts.size()) return in.Fail(p + ".warnings", "columns differ in length");
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    results.warnings.push_back({static_cast<int>(numbers[k]), static_cast<int>(counts[k])});
+  }
+  return true;
+}
+
+bool Read_Lrfd(JsonReader& in, const json& document, RunResults& results) {
+  const json* lrfd = in.Member(document, "", "lrfd");
+  if (lrfd == nullptr) return false;
+  const json* checks = in.Member(*lrfd, "lrfd", "checks");
+  if (checks == nullptr) return false;
+  const std::string p = "lrfd.checks";
+  std::vector<LrfdCheck>& rows = results.lrfd_checks;
+  std::vector<double> combination;
+  std::vector<double> section;
+  if (!in.Plain_Column(*checks, p, "combination", combination) ||
+      !in.Plain_Column(*checks, p, "section", section)) {
+    return false;
+  }
+  rows.assign(combination.size(), LrfdCheck{});
+  if (section.size() != rows.size()) return in.Fail(p + ".section", "column length differs");
+  if (!in.Column(*checks, p, "resistance_factor", rows, &LrfdCheck::resistance_factor, false) ||
+      !in.Column(*checks, p, "factored_capacity", rows, &LrfdCheck::capacity, false) ||
+      !in.Column(*checks, p, "max_moment", rows, &LrfdCheck::max_moment, false) ||
+      !in.Column(*checks, p, "ratio", rows, &LrfdCheck::ratio, false) ||
+      !in.Column(*checks, p, "max_shear", rows, &LrfdCheck::max_shear, false)) {
+    return false;
+  }
+  const json* verdict = in.Array(*checks, p, "verdict");
+  if (verdict == nullptr) return false;
+  if (verdict->size() != rows.size()) return in.Fail(p + ".verdict", "column length differs");
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    rows[k].combination = static_cast<int>(combination[k]);
+    rows[k].section = static_cast<int>(section[k]);
+    const json& v = (*verdict)[k];
+    if (v == Verdict_Name(LrfdVerdict::kPass)) {
+      rows[k].verdict = LrfdVerdict::kPass;
+    } else if (v == Verdict_Name(LrfdVerdict::kFail)) {
+      rows[k].verdict = LrfdVerdict::kFail;
+    } else if (v == Verdict_Name(LrfdVerdict::kNotApplicable)) {
+      rows[k].verdict = LrfdVerdict::kNotApplicable;
+    } else {
+      return in.Fail(p + ".verdict[" + std::to_string(k) + "]", "not pass, fail or n/a");
+    }
   }
   return true;
 }
@@ -461,6 +591,7 @@ json Results_To_Json(const RunResults& results) {
       const std::vector<NodeRow>& n = c.nodes;
       const std::vector<LengthStudyPoint>& s = c.length_study;
       load_cases.push_back({{"number", c.number},
+                            {"name", c.name},
                             {"nodes",
                              {{"depth", Column(n, &NodeRow::depth)},
                               {"deflection", Column(n, &NodeRow::deflection)},
@@ -484,13 +615,19 @@ json Results_To_Json(const RunResults& results) {
         {"format_version", kResultsFormatVersion},
         {"units", Unit_Table(head.units)},
         {"run",
-         {{"icom", head.icom},
+         {{"title", results.identity.title},
+          {"input_file", results.identity.input_file},
+          {"date", results.identity.date},
+          {"engine_version", results.identity.engine_version},
+          {"icom", head.icom},
           {"analysis", head.icom == 2 ? "stiffness only" : "full analysis"},
           {"iunits", static_cast<int>(head.units)},
           {"kyl", head.kyl},
           {"stiffness_matrix", head.stiffness_matrix},
           {"num_sections", head.num_sections},
           {"lrfd", results.lrfd}}},
+        {"outcome", Outcome_Json(results)},
+        {"lrfd", Lrfd_Json(results)},
         {"sections", std::move(sections)},
         {"py_curves", std::move(py_curves)},
         {"load_cases", std::move(load_cases)},
@@ -530,7 +667,8 @@ ReadResult Results_From_Json(const json& document) {
       return result;
     }
     RunResults& r = result.results;
-    if (!Read_Head(in, document, r) || !Read_Sections(in, document, r) ||
+    if (!Read_Head(in, document, r) || !Read_Outcome(in, document, r) ||
+        !Read_Lrfd(in, document, r) || !Read_Sections(in, document, r) ||
         !Read_Py_Curves(in, document, r) || !Read_Load_Cases(in, document, r) ||
         !Read_Stiffness_Matrix(in, document, r)) {
       result.error = in.Error();

@@ -16,7 +16,7 @@
 namespace tavik::results {
 
 inline constexpr std::string_view kResultsFormatName = "tavik-results";
-inline constexpr int kResultsFormatVersion = 1;
+inline constexpr int kResultsFormatVersion = 2;
 
 // The JSON document of `results`. Never throws.
 nlohmann::ordered_json Results_To_Json(const RunResults& results);

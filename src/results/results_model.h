@@ -9,8 +9,8 @@
 // Units, as the engine writes them: the pile (node depths, deflections, lengths, p-y curves)
 // in its internal units, inches and pounds in US customary units (depths in inches, not
 // feet), metres and kilonewtons in SI, L and F in general units; the section tables in the
-// section units (kips and inches in US customary units, kN and metres in SI), except the
-// nominal moment capacity of "Line 4", which US customary runs write in in-lbs.
+// section units (kips and inches in US customary units, kN and metres in SI), the nominal
+// moment capacity of "Line 4" too (US customary runs write it in in-lbs; the reader converts).
 #ifndef TAVIK_RESULTS_RESULTS_MODEL_H
 #define TAVIK_RESULTS_RESULTS_MODEL_H
 
@@ -49,7 +49,7 @@ enum class StiffnessKind { kMomentCurvature, kElastic, kElasticPlastic };
 // One axial thrust of a section ("Line 4" and its "Line 5" points).
 struct ThrustCurve {
   double axial_thrust = 0.0;    // kips (US customary) or kN
-  double nominal_moment = 0.0;  // nominal moment capacity: in-lbs (US customary) or kN-m
+  double nominal_moment = 0.0;  // nominal moment capacity: kip-in (US customary) or kN-m
   std::vector<CurvePoint> points;
   bool operator==(const ThrustCurve&) const = default;
 };
@@ -109,7 +109,8 @@ struct LengthStudyPoint {
 };
 
 struct LoadCaseResults {
-  int number = 0;  // 1-based load case (or LRFD combination) number
+  int number = 0;    // 1-based load case (or LRFD combination) number
+  std::string name;  // the LRFD combination's name (from the report); empty otherwise
   std::vector<NodeRow> nodes;
   std::optional<CaseSummary> summary;
   std::vector<LengthStudyPoint> length_study;  // empty when no study ran
@@ -131,13 +132,65 @@ struct StiffnessRow {
   bool operator==(const StiffnessRow&) const = default;
 };
 
+// One row of the LRFD performance check (from the report): the largest moment the factored
+// combination develops in a section against the section's factored capacity phi*Mn. Moments
+// in the units of the node table (in-lbs in US customary units, kN-m in SI).
+enum class LrfdVerdict { kPass, kFail, kNotApplicable };  // n/a: a linear elastic section
+struct LrfdCheck {
+  int combination = 0;  // the load case number of the combination
+  int section = 0;
+  double resistance_factor = 0.0;  // phi for flexure
+  std::optional<double> capacity;  // phi*Mn; none for a section of unlimited capacity
+  double max_moment = 0.0;         // largest factored moment in the section, with its sign
+  std::optional<double> ratio;     // max_moment / capacity, as the report prints it
+  LrfdVerdict verdict = LrfdVerdict::kNotApplicable;
+  double max_shear = 0.0;
+  bool operator==(const LrfdCheck&) const = default;
+};
+
+// A warning of the run's warning summary (from the report): its number, how many times it
+// was reported and what it means.
+struct WarningTally {
+  int number = 0;
+  int count = 0;
+  bool operator==(const WarningTally&) const = default;
+};
+
+// How the run ended, from its run-message file (the closing lines and, when it ended on an
+// error, the message block of the error).
+struct RunEnding {
+  std::string closing;      // "The analysis ended normally." ...; empty when not known
+  std::string error_title;  // "Input Data Error No. 90"; empty without an error
+  std::string explanation;  // the error's message block on one line (problem and solution)
+  bool operator==(const RunEnding&) const = default;
+};
+
+// Who the run is, from the report's head: the first line of its problem title, its input
+// file, when it ran and the engine that ran it. Empty texts without a report.
+struct RunIdentity {
+  std::string title;
+  std::string input_file;      // as the report names it, without its folder
+  std::string date;            // "December 13, 2026 12:03:39"
+  std::string engine_version;  // "6.0.27"
+  bool operator==(const RunIdentity&) const = default;
+};
+
 struct RunResults {
   RunHead head;
+  RunIdentity identity;
   bool lrfd = false;  // the load cases are factored LRFD combinations
   std::vector<SectionCurves> sections;
   std::vector<PyCurve> py_curves;
   std::vector<LoadCaseResults> load_cases;
   std::vector<StiffnessRow> stiffness_matrix;
+  // A run that ended on an error leaves its plot file cut short: the load cases read are
+  // those analysed to the end before the error; `cases_announced` is how many there were to
+  // be. True for a whole file.
+  bool complete = true;
+  int cases_announced = 0;
+  std::vector<LrfdCheck> lrfd_checks;  // the LRFD performance table, when the report has one
+  std::vector<WarningTally> warnings;  // the report's warning summary, ascending by number
+  RunEnding ending;
   bool operator==(const RunResults&) const = default;
 };
 

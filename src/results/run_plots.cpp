@@ -22,13 +22,13 @@ bool Read_Bytes(const fs::path& path, std::string& bytes) {
 // The picture of a figure for the page: its own file in svg and png format; for pdf, an svg
 // drawing made beside it and removed once read.
 bool Page_Picture(const Figure& figure, FigureFormat format, const fs::path& file,
-                  PageFigure& picture, std::string& error) {
+                  const std::string& footer, PageFigure& picture, std::string& error) {
   picture.title = figure.title;
   picture.file_name = file.filename().string();
   picture.portrait = figure.portrait;
   if (format == FigureFormat::kPdf) {
     const fs::path drawing = file.parent_path() / ("." + figure.name + ".page.svg");
-    error = Render_Figure(figure, FigureFormat::kSvg, drawing.string());
+    error = Render_Figure(figure, FigureFormat::kSvg, drawing.string(), footer);
     const bool read = error.empty() && Read_Bytes(drawing, picture.bytes);
     std::error_code ignored;
     fs::remove(drawing, ignored);
@@ -40,6 +40,20 @@ bool Page_Picture(const Figure& figure, FigureFormat format, const fs::path& fil
   if (Read_Bytes(file, picture.bytes)) return true;
   error = "cannot read back " + file.string();
   return false;
+}
+
+// The figures an earlier run wrote into `dir` (svg, png or pdf files named as figures are),
+// so that none of them is left beside the new page; every other file stays.
+void Remove_Earlier_Figures(const fs::path& dir) {
+  std::error_code failure;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir, failure)) {
+    const fs::path& path = entry.path();
+    const std::string extension = path.extension().string();
+    if ((extension == ".svg" || extension == ".png" || extension == ".pdf") &&
+        Is_Figure_Name(path.stem().string()) && entry.is_regular_file(failure)) {
+      fs::remove(path, failure);
+    }
+  }
 }
 
 }  // namespace
@@ -54,14 +68,16 @@ PlotsWritten Write_Run_Plots(const RunResults& results, const PageHead& head,
       written.error = "cannot create the folder " + dir;
       return written;
     }
+    Remove_Earlier_Figures(dir);
     std::vector<PageFigure> pictures;
-    for (const Figure& figure : Build_Figures(results)) {
+    const std::string footer = Run_Footer(results, head);
+    for (const Figure& figure : Build_Figures(results, head.units)) {
       const fs::path file = fs::path(dir) / (figure.name + "." + Figure_Extension(format));
-      written.error = Render_Figure(figure, format, file.string());
+      written.error = Render_Figure(figure, format, file.string(), footer, head.png_dpi);
       if (!written.error.empty()) return written;
       written.files.push_back(file.string());
       PageFigure picture;
-      if (!Page_Picture(figure, format, file, picture, written.error)) return written;
+      if (!Page_Picture(figure, format, file, footer, picture, written.error)) return written;
       pictures.push_back(std::move(picture));
     }
     const fs::path page = fs::path(dir) / "index.html";

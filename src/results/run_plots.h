@@ -20,7 +20,8 @@ struct PlotsWritten {
 };
 
 // Writes every figure of `results` into `dir` (created when missing) as NAME.svg, .png or
-// .pdf, then DIR/index.html with the figures embedded (the png files in png format, svg
+// .pdf (after removing the figure files an earlier run left there, and only those), then
+// DIR/index.html with the figures embedded (the png files in png format, svg
 // drawings otherwise: a browser cannot show a pdf inline). Stops at the first file that
 // cannot be written. Never throws.
 PlotsWritten Write_Run_Plots(const RunResults& results, const PageHead& head,

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -88,7 +90,9 @@ TEST(BatchSummary, DepthsOfTheMaximaFromTheNodeTable) {
   // Load case 1: the summary's maximum moment -7 is first shown by the node at depth 24
   // (depth 36 shows +7, same magnitude, later); the maximum shear 5 at the head.
   // Load case 2: a summary moment that no node shows (a table cut short): the depth of the
-  // node of largest magnitude. Load case 3 has no summary and gives no row.
+  // node of largest magnitude. Load case 3 has no summary (a run that ended on an error after
+  // it): its row takes the largest moment and shear of its nodes, -7 (first of the two of
+  // magnitude 7) and 5, the head deflection of its first node, and no rotation.
   results::RunResults run;
   results::LoadCaseResults first;
   first.number = 1;
@@ -112,7 +116,7 @@ TEST(BatchSummary, DepthsOfTheMaximaFromTheNodeTable) {
   run.load_cases = {first, second, third};
 
   const std::vector<CaseSummaryRow> rows = Summarise_Load_Cases(run);
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].load_case, 1);
   EXPECT_EQ(rows[0].head_deflection, 0.25);
   EXPECT_EQ(rows[0].head_rotation, -0.002);
@@ -122,6 +126,25 @@ TEST(BatchSummary, DepthsOfTheMaximaFromTheNodeTable) {
   EXPECT_EQ(rows[0].max_shear_depth, 0.0);
   EXPECT_EQ(rows[1].load_case, 2);
   EXPECT_EQ(rows[1].max_moment_depth, 24.0);
+  EXPECT_EQ(rows[2].max_moment, -7.0);
+  EXPECT_EQ(rows[2].max_moment_depth, 24.0);
+  EXPECT_EQ(rows[2].max_shear, 5.0);
+  EXPECT_EQ(rows[2].head_deflection, 0.0);
+  EXPECT_TRUE(std::isnan(rows[2].head_rotation));
+}
+
+CaseSummaryRow Row(int load_case, double deflection, double rotation, double moment,
+                   double moment_depth, double shear, double shear_depth) {
+  CaseSummaryRow row;
+  row.load_case = load_case;
+  row.head_deflection = deflection;
+  row.head_rotation = rotation;
+  row.max_moment = moment;
+  row.max_moment_depth = moment_depth;
+  row.max_shear = shear;
+  row.max_shear_depth = shear_depth;
+  row.lrfd_ratio = std::nan("");
+  return row;
 }
 
 TEST(BatchSummary, CsvRowsPerLoadCaseAndOneEmptyRowPerFailure) {
@@ -129,22 +152,46 @@ TEST(BatchSummary, CsvRowsPerLoadCaseAndOneEmptyRowPerFailure) {
   good.paths.input = "piles/a,b.inp";  // a comma in the name: the field is quoted
   good.units = results::UnitSystem::kSI;
   // Values as a plot file holds them (ES15.7) come out in their shortest form.
-  good.cases = {{1, 1.5304446E-01, -9.6149184E-04, 1.6848541E+06, 150.0, 2.0E+04, 0.0},
-                {2, 3.3071151E+00, -1.8132669E-02, 9.6606438E+06, 192.0, 8.0E+04, 0.0}};
+  good.cases = {Row(1, 1.5304446E-01, -9.6149184E-04, 1.6848541E+06, 150.0, 2.0E+04, 0.0),
+                Row(2, 3.3071151E+00, -1.8132669E-02, 9.6606438E+06, 192.0, 8.0E+04, 0.0)};
+  // An LRFD run analysed to the end whose second combination fails.
+  InputResult lrfd;
+  lrfd.paths.input = "lrfd.inp";
+  lrfd.end = RunEnd::kDesignFails;
+  lrfd.outcome.status = -400;
+  lrfd.warnings = "warning 400 (1 time): overloaded";
+  lrfd.cases = {Row(1, 0.1, -0.001, 100.0, 12.0, 10.0, 0.0),
+                Row(2, 0.2, -0.002, 200.0, 12.0, 20.0, 0.0)};
+  lrfd.cases[0].name = "Strength I";
+  lrfd.cases[0].lrfd_ratio = 0.5;
+  lrfd.cases[0].lrfd_verdict = "pass";
+  lrfd.cases[1].name = "Overload";
+  lrfd.cases[1].lrfd_ratio = 1.0842;
+  lrfd.cases[1].lrfd_verdict = "fail";
   InputResult failed;
   failed.paths.input = "bad.inp";
   failed.end = RunEnd::kInputError;
   failed.outcome.status = 192;
   failed.outcome.error_number = 192;
   failed.outcome.message_code = "INP00092";
+  failed.outcome.error_meaning = "a code outside its allowed values";
+  failed.explanation = "In the SECTIONS block, line 30, the value \"3b\" is wrong.";
   std::ostringstream csv;
-  Write_Summary_Csv(csv, {good, failed});
+  Write_Summary_Csv(csv, {good, lrfd, failed});
   EXPECT_EQ(csv.str(),
-            "input,status,return_value,message_code,units,load_case,head_deflection,"
-            "head_rotation,max_moment,max_moment_depth,max_shear,max_shear_depth\n"
-            "\"piles/a,b.inp\",normal,0,,si,1,0.15304446,-0.00096149184,1684854.1,150,20000,0\n"
-            "\"piles/a,b.inp\",normal,0,,si,2,3.3071151,-0.018132669,9660643.8,192,80000,0\n"
-            "bad.inp,input_error,192,INP00092,,,,,,,,\n");
+            "input,status,return_value,message_code,error_meaning,error_explanation,warnings,"
+            "units,load_case,combination,head_deflection,head_rotation,max_moment,"
+            "max_moment_depth,max_shear,max_shear_depth,lrfd_ratio,lrfd_verdict\n"
+            "\"piles/a,b.inp\",normal,0,,,,,si,1,,0.15304446,-0.00096149184,1684854.1,150,20000,"
+            "0,,\n"
+            "\"piles/a,b.inp\",normal,0,,,,,si,2,,3.3071151,-0.018132669,9660643.8,192,80000,0,,"
+            "\n"
+            "lrfd.inp,design_fails,-400,,,,warning 400 (1 time): overloaded,us_customary,1,"
+            "Strength I,0.1,-0.001,100,12,10,0,0.5,pass\n"
+            "lrfd.inp,design_fails,-400,,,,warning 400 (1 time): overloaded,us_customary,2,"
+            "Overload,0.2,-0.002,200,12,20,0,1.0842,fail\n"
+            "bad.inp,input_error,192,INP00092,a code outside its allowed values,"
+            "\"In the SECTIONS block, line 30, the value \"\"3b\"\" is wrong.\",,,,,,,,,,,,\n");
 }
 
 TEST(BatchRun, TwoThreadsGiveTheFilesAndSummaryOfSingleRuns) {

@@ -48,7 +48,8 @@ TEST(ExportCommand, RunWithJsonWritesTheResultsBesideTheOtherFiles) {
             "tavik: ended normally; report: " + stem + ".out; JSON: " + stem + ".json\n");
   const results::ReadResult json = Read_Json(stem + ".json");
   ASSERT_TRUE(json.ok) << json.error;
-  const results::ReadResult files = results::Read_Results(stem + ".plt", stem + ".out");
+  const results::ReadResult files =
+      results::Read_Results(stem + ".plt", stem + ".out", stem + ".msg");
   ASSERT_TRUE(files.ok) << files.error;
   EXPECT_EQ(json.results, files.results);
   EXPECT_TRUE(json.results.load_cases[0].nodes[0].slope.has_value());  // the report was read
@@ -112,7 +113,8 @@ TEST(ExportCommand, RunEndingOnAnErrorWritesNoJson) {
   const CommandResult run =
       Run_Tavik("run " + input + " --out-dir " + dir.path().string() + " --json");
   EXPECT_EQ(run.exit_code, 1) << run.output;
-  EXPECT_TRUE(Contains(run.output, "; no JSON (the run ended on an error)")) << run.output;
+  EXPECT_TRUE(Contains(run.output, "; no JSON (the run ended on an error before any results)"))
+      << run.output;
   EXPECT_FALSE(fs::exists(dir.File("user_py_bad_curve.json")));
 }
 

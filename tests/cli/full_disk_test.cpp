@@ -36,21 +36,23 @@ bool Contains(const std::string& text, const std::string& part) {
 constexpr long kCutsReportOrPlot = 36 * 1024;
 constexpr long kCutsJsonAndFigures = 16 * 1024;
 
-TEST(FullDisk, RunSaysWhichFileIsIncompleteAndWritesNoJson) {
+TEST(FullDisk, RunSaysWhichFileIsIncompleteAndExportsOnlyWhatTheIntactPlotFileHolds) {
   ScratchDir dir;
   const CommandResult cut_report =
       Run_Command_With_File_Size_Limit(Cli() + " run " + Example("prestressed_square_pile_sand") +
                                            " --out-dir " + dir.path().string() + " --json",
                                        kCutsReportOrPlot);
   EXPECT_EQ(cut_report.exit_code, 2);
-  // The report that was cut is not named as the report of the run.
+  // The report that was cut is not named as the report of the run. The plot file was written
+  // completely up to where the run stopped, after load case 1: its finished load case is
+  // exported as partial results.
   EXPECT_TRUE(Contains(cut_report.output,
                        "tavik: ended on runtime error 240 (RUN00040): an output file could not "
                        "be written completely: " +
                            dir.File("prestressed_square_pile_sand.out") +
-                           ": file too large; no JSON (the run ended on an error)\n"))
+                           ": file too large; partial JSON: " +
+                           dir.File("prestressed_square_pile_sand.json") + "\n"))
       << cut_report.output;
-  EXPECT_FALSE(std::filesystem::exists(dir.File("prestressed_square_pile_sand.json")));
 
   const CommandResult cut_plot = Run_Command_With_File_Size_Limit(
       Cli() + " run " + Example("elastic_pile_stiff_clay_si") + " --out-dir " +
@@ -95,7 +97,8 @@ TEST(FullDisk, JsonFiguresAndSummaryThatCannotBeWrittenExitFour) {
   }
 }
 
-// Each run of a batch whose file was cut has its row: runtime_error, 240, RUN00040.
+// Each run of a batch whose file was cut has its row: runtime_error, 240, RUN00040, the file
+// named; values only for the load cases of a plot file that was not cut.
 TEST(FullDisk, BatchRowsOfCutRunsSayRuntimeError240) {
   ScratchDir dir;
   const CommandResult batch = Run_Command_With_File_Size_Limit(
@@ -105,10 +108,17 @@ TEST(FullDisk, BatchRowsOfCutRunsSayRuntimeError240) {
       kCutsReportOrPlot);
   EXPECT_EQ(batch.exit_code, 1);
   const std::string summary = Read_File(dir.File("summary.csv"));
-  for (const std::string name : {"prestressed_square_pile_sand", "elastic_pile_stiff_clay_si"}) {
-    EXPECT_TRUE(Contains(summary, Example(name) + ",runtime_error,240,RUN00040,,,,,,,,\n"))
-        << summary;
-  }
+  const std::string cut_report_row =
+      Example("prestressed_square_pile_sand") +
+      ",runtime_error,240,RUN00040,an output file could not be written completely: " +
+      dir.File("prestressed_square_pile_sand.out") + ": file too large,";
+  EXPECT_TRUE(Contains(summary, cut_report_row)) << summary;
+  const std::string cut_plot_row =
+      Example("elastic_pile_stiff_clay_si") +
+      ",runtime_error,240,RUN00040,an output file could not be written completely: " +
+      dir.File("elastic_pile_stiff_clay_si.plt") + ": file too large,";
+  EXPECT_TRUE(Contains(summary, cut_plot_row)) << summary;
+  EXPECT_TRUE(Contains(summary, "file too large,,,,,,,,,,,,\n")) << summary;  // no values
   EXPECT_TRUE(Contains(batch.output, "2 runs, 0 ended normally, 2 did not"));
 }
 

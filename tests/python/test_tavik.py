@@ -110,6 +110,52 @@ class RunTest(unittest.TestCase):
                 self.assertEqual(len(result.summary), 0)
                 self.assertEqual(result.load_cases, [])
         self.assertIn("cannot be opened", tavik.run(cases[1][0]).error_meaning)
+        # Errors 190 and 192 have a meaning, and the explanation names block, line and value.
+        input_error = tavik.run(bad)
+        self.assertIn("outside its allowed values", input_error.error_meaning)
+        self.assertIn("The SOIL LAYERS block, line 50", input_error.explanation)
+        number = (SOURCE / "tests" / "cases" / "lrfd_elastic_plastic_pipe.inp").read_text()
+        not_a_number = tavik.run(number.replace("29000000.0", "29x00000.0", 1))
+        self.assertEqual(not_a_number.error_number, 190)
+        self.assertIn("cannot be read as a number", not_a_number.error_meaning)
+        self.assertIn('line 31 of the input file, the value "29x00000.0"',
+                      not_a_number.explanation)
+
+    def test_lrfd_verdict_and_warnings_in_words(self):
+        # Combination 3 of this case develops 1.0842 times its factored capacity
+        # 0.9 x 1.2e6 in-lb; combinations 1 and 2 pass (see the case's check file).
+        result = tavik.run(SOURCE / "tests" / "cases" / "lrfd_elastic_plastic_pipe.inp",
+                           out_dir=scratch(self))
+        self.assertTrue(result.ok)
+        self.assertEqual(result.end, "design_fails")
+        self.assertEqual(result.lrfd_verdict, "fail")
+        self.assertEqual(list(result.lrfd_checks["verdict"]), ["pass", "pass", "fail"])
+        self.assertEqual(list(result.lrfd_checks["ratio"]), [0.888, 0.373, 1.0842])
+        self.assertEqual(list(result.lrfd_checks["factored_capacity"]), [1.08e6] * 3)
+        self.assertEqual(result.load_cases[2].name, "Overload: 1.4 DL + 2.2 LL")
+        self.assertEqual(result.warnings, {400: 1})
+        self.assertIn("overloaded the structural capacity", result.warning_meanings[400])
+        self.assertEqual(list(result.summary["lrfd_verdict"]), ["pass", "pass", "fail"])
+        # A passing design: combination 3 at the factors of combination 1.
+        passing = tavik.run(
+            (SOURCE / "tests" / "cases" / "lrfd_elastic_plastic_pipe.inp").read_text()
+            .replace("3 1.4 2.2 ", "3 1.25 1.75 ", 1))
+        self.assertEqual(passing.end, "normal")
+        self.assertEqual(passing.lrfd_verdict, "pass")
+
+    def test_a_run_ended_on_an_error_keeps_its_finished_load_cases(self):
+        # Load case 2 raised from 80 to 900 kips passes the excess-deflection limit.
+        text = example("drilled_shaft_clay_over_sand").read_text().replace(
+            "2 1 80000.0 0.0 300000.0 1", "2 1 900000.0 0.0 300000.0 1", 1)
+        result = tavik.run(text)
+        self.assertEqual(result.end, "runtime_error")
+        self.assertFalse(result.complete)
+        self.assertEqual(result.failed_load_case, 2)
+        self.assertEqual([c.number for c in result.load_cases], [1])
+        self.assertIn("excess deflection limit", result.explanation)
+        whole = tavik.run(example("drilled_shaft_clay_over_sand"), out_dir=scratch(self))
+        np.testing.assert_array_equal(result.load_cases[0].nodes["moment"],
+                                      whole.load_cases[0].nodes["moment"])
 
     def test_a_report_cut_by_a_full_disk_is_runtime_error_240(self):
         # A child process whose files may not grow beyond 36 KiB (writes past it fail as on a

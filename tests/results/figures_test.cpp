@@ -126,8 +126,9 @@ TEST(Figures, OneFigurePerKindWhoseRecordsTheRunHolds) {
 TEST(Figures, NominalCapacityMarkedWhereTheCurveReachesIt) {
   RunResults run = Sample_Run();
   run.sections[0].thrusts.push_back(
-      {200.0, 900000.0, {{130.0, 1.3e5, 0.001}, {250.0, 6.25e4, 0.004}}});
-  const std::vector<Figure> figures = Build_Figures(run);
+      {200.0, 900.0, {{130.0, 1.3e5, 0.001}, {250.0, 6.25e4, 0.004}}});
+  // In the plot file's units (kip-in), where the curves' numbers are those of the fixture.
+  const std::vector<Figure> figures = Build_Figures(run, UnitChoice::kFile);
   const Panel& mc = Named(figures, "moment_curvature_section_1").panels.at(0);
   ASSERT_EQ(mc.series.size(), 4u);  // three thrusts and the marks
   const Series& marks = mc.series.back();
@@ -148,7 +149,8 @@ TEST(Figures, NominalCapacityMarkedWhereTheCurveReachesIt) {
   RunResults si = Sample_Run();
   si.head.units = UnitSystem::kSI;
   si.sections[0].thrusts[0].nominal_moment = 175.0;
-  const std::vector<Figure> si_figures = Build_Figures(si);
+  si.sections[0].thrusts[1].nominal_moment = 220000.0;
+  const std::vector<Figure> si_figures = Build_Figures(si, UnitChoice::kFile);
   const Series& si_marks =
       Named(si_figures, "moment_curvature_section_1").panels.at(0).series.back();
   ASSERT_EQ(si_marks.x.size(), 1u);  // thrust 2 (220000 kN-m) is beyond its curve
@@ -179,33 +181,110 @@ TEST(Figures, ManyLoadCasesNumberedInTheLegend) {
   EXPECT_EQ(Named(figures, "moment").panels.at(0).series[9].label, "LRFD combination 10");
 }
 
-// The unit of every label follows the run's unit system (the section curves in the section
+// The unit of every label follows the run's unit system and the choice of units: the
+// engineer's by default, the plot file's own on request (the section curves in the section
 // engine's kips and inches in US customary units).
 TEST(Figures, LabelsNameTheUnitsOfTheRunsSystem) {
   struct Case {
     UnitSystem units;
+    UnitChoice choice;
     const char* deflection;
     const char* moment;
     const char* section_moment;
     const char* section_ei;
+    const char* depth;
   };
   const Case cases[] = {
-      {UnitSystem::kUSCustomary, "Deflection y (in)", "Bending moment M (in-lbs)",
-       "Bending moment M (in-kips)", "Bending stiffness EI (kip-in²)"},
-      {UnitSystem::kSI, "Deflection y (m)", "Bending moment M (kN-m)", "Bending moment M (kN-m)",
-       "Bending stiffness EI (kN-m²)"},
-      {UnitSystem::kGeneral, "Deflection y (L)", "Bending moment M (F-L)", "Bending moment M (F-L)",
-       "Bending stiffness EI (F-L²)"},
+      {UnitSystem::kUSCustomary, UnitChoice::kEngineering, "Deflection y (in)",
+       "Bending moment M (kip-ft)", "Bending moment M (kip-ft)", "Bending stiffness EI (kip-in²)",
+       "Depth below pile head (ft)"},
+      {UnitSystem::kUSCustomary, UnitChoice::kFile, "Deflection y (in)",
+       "Bending moment M (in-lbs)", "Bending moment M (kip-in)", "Bending stiffness EI (kip-in²)",
+       "Depth below pile head (in)"},
+      {UnitSystem::kSI, UnitChoice::kEngineering, "Deflection y (mm)", "Bending moment M (kN-m)",
+       "Bending moment M (kN-m)", "Bending stiffness EI (kN-m²)", "Depth below pile head (m)"},
+      {UnitSystem::kSI, UnitChoice::kFile, "Deflection y (m)", "Bending moment M (kN-m)",
+       "Bending moment M (kN-m)", "Bending stiffness EI (kN-m²)", "Depth below pile head (m)"},
+      {UnitSystem::kGeneral, UnitChoice::kEngineering, "Deflection y (L)", "Bending moment M (F-L)",
+       "Bending moment M (F-L)", "Bending stiffness EI (F-L²)", "Depth below pile head (L)"},
   };
   for (const Case& c : cases) {
     RunResults run = Sample_Run();
     run.head.units = c.units;
-    const std::vector<Figure> figures = Build_Figures(run);
+    const std::vector<Figure> figures = Build_Figures(run, c.choice);
     EXPECT_EQ(Named(figures, "deflection").panels.at(0).x_label, c.deflection);
+    EXPECT_EQ(Named(figures, "deflection").panels.at(0).y_label, c.depth);
     EXPECT_EQ(Named(figures, "moment").panels.at(0).x_label, c.moment);
     EXPECT_EQ(Named(figures, "ei_moment_section_1").panels.at(0).x_label, c.section_moment);
     EXPECT_EQ(Named(figures, "ei_moment_section_1").panels.at(0).y_label, c.section_ei);
   }
+}
+
+// Every axis of every figure in engineering units against the values of the model (as the
+// plot file holds them), one hand-converted value per quantity: 1 ft = 12 in, 1 kip =
+// 1000 lb, 1 kip-ft = 12,000 in-lb = 12 kip-in; 1 m = 1000 mm.
+TEST(Figures, EngineeringUnitsConvertEveryAxis) {
+  const RunResults run = Sample_Run();
+  const std::vector<Figure> us = Build_Figures(run);
+  // Node 2 of load case 1 (index 1): depth 12 in = 1 ft, deflection 0.3 in, moment
+  // 1000 x 1 x 1 x 3 = 3000 in-lb = 0.25 kip-ft, shear 500 lb = 0.5 kips, p = -30 lb/in,
+  // EI 3e10 lb-in2 = 3e7 kip-in2.
+  struct DepthCase {
+    const char* figure;
+    double x;
+  };
+  const DepthCase depth_cases[] = {
+      {"deflection", 0.3},          {"moment", 0.25}, {"shear", 0.5}, {"soil_reaction", -30.0},
+      {"bending_stiffness", 3.0e7}, {"slope", -0.001}};
+  for (const DepthCase& c : depth_cases) {
+    SCOPED_TRACE(c.figure);
+    const Series& series = Named(us, c.figure).panels.at(0).series.at(0);
+    EXPECT_DOUBLE_EQ(series.y.at(1), 1.0);
+    EXPECT_NEAR(series.x.at(1), c.x, 1e-12 * std::fabs(c.x));
+  }
+  // p-y curve at 60 in = 5 ft: y in inches, p in lb/in, unchanged.
+  const Series& py = Named(us, "py_curves").panels.at(0).series.at(0);
+  EXPECT_EQ(py.label, "Depth 5 ft, soft clay");
+  EXPECT_EQ(py.x.at(1), 1.0);
+  EXPECT_EQ(py.y.at(1), 50.0);
+  // Section 1, thrust 1, point 2: 150 kip-in = 12.5 kip-ft; curvature 0.002 rad/in; EI
+  // 7.5e4 kip-in2. Its capacity 175 kip-in = 14.583 kip-ft, reached at curvature 0.003.
+  const Panel& mc = Named(us, "moment_curvature_section_1").panels.at(0);
+  EXPECT_DOUBLE_EQ(mc.series.at(0).y.at(1), 12.5);
+  EXPECT_DOUBLE_EQ(mc.series.at(0).x.at(1), 0.002);
+  EXPECT_NEAR(mc.series.back().y.at(0), 175.0 / 12.0, 1e-12);
+  EXPECT_NEAR(mc.series.back().x.at(0), 0.003, 1e-12);
+  const Panel& em = Named(us, "ei_moment_section_1").panels.at(0);
+  EXPECT_DOUBLE_EQ(em.series.at(0).x.at(1), 12.5);
+  EXPECT_DOUBLE_EQ(em.series.at(0).y.at(1), 7.5e4);
+  // Pile-head summaries: case 2 has head shear 2000 lb = 2 kips, deflection 0.8 in, maximum
+  // moment 8000 in-lb = 0.6667 kip-ft.
+  const Series& hd = Named(us, "head_shear_deflection").panels.at(0).series.at(0);
+  EXPECT_DOUBLE_EQ(hd.x.at(1), 0.8);
+  EXPECT_DOUBLE_EQ(hd.y.at(1), 2.0);
+  const Series& hm = Named(us, "head_shear_max_moment").panels.at(0).series.at(0);
+  EXPECT_NEAR(hm.x.at(1), 8000.0 / 12000.0, 1e-15);
+  // Stiffness row 1: shear 100 lb = 0.1 kips, K22 5e4 lb/in = 50 kips/in; moment 1000 in-lb
+  // = 1/12 kip-ft, K33 3e7 in-lb/rad = 2500 kip-ft/rad.
+  const Figure& k = Named(us, "stiffness_matrix");
+  EXPECT_DOUBLE_EQ(k.panels.at(0).series.at(0).x.at(0), 0.1);
+  EXPECT_DOUBLE_EQ(k.panels.at(0).series.at(0).y.at(0), 50.0);
+  EXPECT_NEAR(k.panels.at(3).series.at(0).x.at(0), 1.0 / 12.0, 1e-15);
+  EXPECT_NEAR(k.panels.at(3).series.at(0).y.at(0), 2500.0, 1e-9);
+  // Length study of case 2: 48 in = 4 ft, deflection 0.8 in.
+  const Series& length = Named(us, "length_study").panels.at(0).series.at(0);
+  EXPECT_DOUBLE_EQ(length.x.at(0), 4.0);
+  EXPECT_DOUBLE_EQ(length.y.at(0), 0.8);
+
+  // SI: depth stays in metres, deflection 0.3 m = 300 mm, moments stay kN-m.
+  RunResults si = Sample_Run();
+  si.head.units = UnitSystem::kSI;
+  const std::vector<Figure> si_figures = Build_Figures(si);
+  const Series& si_deflection = Named(si_figures, "deflection").panels.at(0).series.at(0);
+  EXPECT_DOUBLE_EQ(si_deflection.y.at(1), 12.0);
+  EXPECT_DOUBLE_EQ(si_deflection.x.at(1), 300.0);
+  EXPECT_DOUBLE_EQ(Named(si_figures, "moment").panels.at(0).series.at(0).x.at(1), 3000.0);
+  EXPECT_DOUBLE_EQ(Named(si_figures, "py_curves").panels.at(0).series.at(0).x.at(1), 1000.0);
 }
 
 // Each figure of the sample run drawn as svg: its axis labels and legend entries are texts of
@@ -220,37 +299,37 @@ TEST(Figures, DrawnWithTheirAxisLabelsAndOneCurvePerSeries) {
   auto depth = [&](const char* label) {
     std::vector<std::string> texts = cases_legend;
     texts.push_back(label);
-    texts.push_back("Depth below pile head (in)");
+    texts.push_back("Depth below pile head (ft)");
     return texts;
   };
   const std::vector<Case> cases = {
       {"deflection", depth("Deflection y (in)"), 3},
       {"slope", depth("Slope S (rad)"), 3},
-      {"moment", depth("Bending moment M (in-lbs)"), 3},
-      {"shear", depth("Shear force V (lbs)"), 3},
+      {"moment", depth("Bending moment M (kip-ft)"), 3},
+      {"shear", depth("Shear force V (kips)"), 3},
       {"soil_reaction", depth("Soil reaction p (lb/in)"), 3},
-      {"bending_stiffness", depth("Bending stiffness EI (lb-in²)"), 3},
+      {"bending_stiffness", depth("Bending stiffness EI (kip-in²)"), 3},
       {"py_curves",
-       {"Deflection y (in)", "Soil reaction p (lb/in)", "Depth 60 in, soft clay",
-        "Depth 120 in, sand"},
+       {"Deflection y (in)", "Soil reaction p (lb/in)", "Depth 5 ft, soft clay",
+        "Depth 10 ft, sand"},
        2},
       {"moment_curvature_section_1",
-       {"Curvature φ (rad/in)", "Bending moment M (in-kips)", "Thrust 0 kips", "Thrust 100 kips",
+       {"Curvature φ (rad/in)", "Bending moment M (kip-ft)", "Thrust 0 kips", "Thrust 100 kips",
         "Nominal moment capacity"},
        2},
       {"ei_moment_section_1",
-       {"Bending moment M (in-kips)", "Bending stiffness EI (kip-in²)", "Thrust 0 kips",
+       {"Bending moment M (kip-ft)", "Bending stiffness EI (kip-in²)", "Thrust 0 kips",
         "Nominal moment capacity"},
        2},
       {"head_shear_deflection",
-       {"Pile-head deflection y (in)", "Pile-head shear V (lbs)", "1", "2", "3"},
+       {"Pile-head deflection y (in)", "Pile-head shear V (kips)", "1", "2", "3"},
        1},
-      {"head_shear_max_moment", {"Maximum bending moment (in-lbs)", "Pile-head shear V (lbs)"}, 1},
+      {"head_shear_max_moment", {"Maximum bending moment (kip-ft)", "Pile-head shear V (kips)"}, 1},
       {"stiffness_matrix",
-       {"Pile-head shear V (lbs)", "Pile-head moment M (in-lbs)", "K22 (lbs/in)", "K23 (lbs/rad)",
-        "K32 (in-lbs/in)", "K33 (in-lbs/rad)"},
+       {"Pile-head shear V (kips)", "Pile-head moment M (kip-ft)", "K22 (kips/in)",
+        "K23 (kips/rad)", "K32 (kip-ft/in)", "K33 (kip-ft/rad)"},
        4},
-      {"length_study", {"Pile length (in)", "Pile-head deflection (in)"}, 1},
+      {"length_study", {"Pile length (ft)", "Pile-head deflection (in)"}, 1},
   };
   const std::vector<Figure> figures = Build_Figures(Sample_Run());
   ASSERT_EQ(figures.size(), cases.size());
@@ -326,6 +405,25 @@ std::string Thread_File(int t) {
   name += std::to_string(t);
   name += ".svg";
   return name;
+}
+
+// The width of a png file, from its header (IHDR: big-endian, bytes 16 to 19).
+unsigned Png_Width(const std::string& bytes) {
+  if (bytes.size() < 24) return 0;
+  unsigned width = 0;
+  for (int k = 16; k < 20; ++k) width = width << 8 | static_cast<unsigned char>(bytes[k]);
+  return width;
+}
+
+// A landscape figure is 800 points (800/72 in) wide: 1200 pixels at the default 108 dpi,
+// twice that at 216 dpi.
+TEST(Figures, PngResolutionAsAsked) {
+  ScratchDir dir;
+  const Figure figure = Named(Build_Figures(Sample_Run()), "py_curves");
+  ASSERT_EQ(Render_Figure(figure, FigureFormat::kPng, dir.File("a.png")), "");
+  ASSERT_EQ(Render_Figure(figure, FigureFormat::kPng, dir.File("b.png"), "", 216.0), "");
+  EXPECT_EQ(Png_Width(Read_File(dir.File("a.png"))), 1200u);
+  EXPECT_EQ(Png_Width(Read_File(dir.File("b.png"))), 2400u);
 }
 
 TEST(Figures, ConcurrentDrawingIsSerialised) {

@@ -99,8 +99,15 @@ TEST(PageInBrowser, ShowsEveryFigureWithoutErrors) {
                     "test`): the page was not opened in a browser";
   }
   ScratchDir dir;
+  // An LRFD run whose combination 3 fails: the verdict is the first thing the page shows.
+  RunResults run = Sample_Run();
+  run.lrfd = true;
+  for (int c = 1; c <= 3; ++c) {
+    run.lrfd_checks.push_back({c, 1, 0.9, 1.08e6, c * 4.0e5, c * 4.0e5 / 1.08e6,
+                               c == 3 ? LrfdVerdict::kFail : LrfdVerdict::kPass, 1000.0 * c});
+  }
   const PlotsWritten written =
-      Write_Run_Plots(Sample_Run(), {"sample", "The analysis ended normally.", "sample.plt", ""},
+      Write_Run_Plots(run, {"sample", "The analysis ended normally.", "sample.plt", ""},
                       dir.File("plots"), FigureFormat::kSvg);
   ASSERT_TRUE(written.ok) << written.error;
   std::string page = Read_File(written.page);
@@ -130,6 +137,10 @@ TEST(PageInBrowser, ShowsEveryFigureWithoutErrors) {
 
   EXPECT_EQ(Status_Of(dom), "images=13 broken=0 errors=0 ")
       << "the page did not finish loading, or a figure or script failed";
+  // The verdict box, in red, before the first table.
+  const std::size_t verdict = dom.find("<p class=\"verdict fail\">LRFD design FAILS: 1 of 3");
+  EXPECT_NE(verdict, std::string::npos);
+  EXPECT_LT(verdict, dom.find("<table"));
   const Picture shot = Read_Png(dir.File("shot.png"));
   ASSERT_TRUE(shot.ok) << "no screenshot";
   // Black text, grey rules and grid, the palette of the curves and their anti-aliasing.

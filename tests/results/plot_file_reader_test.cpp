@@ -98,6 +98,10 @@ TEST(ResultsReader, ReadsEveryRecordAsWritten) {
     testing::RecordNumbers written = Split_Plot_Numbers(stem + ".plt");
     // Counts only, whose records the model holds as the size of what follows.
     for (int kind : {3, 6, 9}) written.erase(kind);
+    // The nominal moment capacity, in-lbs in a US customary file, is kept in kip-in.
+    if (read.results.head.units == UnitSystem::kUSCustomary) {
+      for (std::vector<double>& line4 : written[4]) line4[2] /= 1000.0;
+    }
     EXPECT_EQ(Model_Numbers(read.results), written);
   }
 }
@@ -367,9 +371,9 @@ TEST(ResultsReader, DamagedFilesNameTheLine) {
       {"ICOM neither 2 nor 3", "Line 1 :", 1,
        [](Lines& l, std::size_t i) { Set_Count(l[i], 0, 4); }, nullptr, 0,
        "ICOM 4 is neither 2 nor 3"},
-      {"the file ends before the summary (a run ended on an error)", "Line 13:", 1,
-       [](Lines& l, std::size_t i) { l.resize(i); }, "Line 11:", 2,
-       "the file ends after this line, before a Line 13 record"},
+      {"the file ends inside the node table of a load case", "Line 10( 50)", 2,
+       [](Lines& l, std::size_t i) { l.resize(i); }, "Line 10( 49)", 2,
+       "the file ends after this line, before a Line 10 record (node 50 of 101, load case 2"},
       {"an empty line between records", "Line 5 :", 3,
        [](Lines& l, std::size_t i) { l.insert(l.begin() + static_cast<std::ptrdiff_t>(i), ""); },
        nullptr, 0, "an empty line between records"},

@@ -77,6 +77,15 @@ bool Has_Type(const Json& v, const std::string& type) {
   if (type == "number") return Is_Number(v);
   if (type == "object") return v.is_object();
   if (type == "object or null") return v.is_object() || v.is_null();
+  if (type == "integer or null") return v.is_number_integer() || v.is_null();
+  if (type == "string or null") return v.is_string() || v.is_null();
+  if (type == "integers" || type == "strings") {
+    if (!v.is_array()) return false;
+    for (const Json& e : v) {
+      if (type == "integers" ? !e.is_number_integer() : !e.is_string()) return false;
+    }
+    return true;
+  }
   if (type == "array") return v.is_array();
   if (type == "numbers" || type == "numbers or nulls") {
     if (!v.is_array()) return false;
@@ -151,12 +160,13 @@ TEST(ResultsJson, UnitsFitTheNumbers) {
   EXPECT_EQ(us["units"]["nodes"]["ei"], "lb-in^2");
   EXPECT_NEAR(us["load_cases"][0]["nodes"]["ei"].back().get<double>(), 7.393e10, 1e7);
   // The elastic pipe's moment at its last point (curvature 1500) is EI phi = 1.1089e11
-  // kip-in; its nominal capacity, that moment, is written in in-lbs: 1.1089e14.
+  // kip-in; its nominal capacity is that moment, in the same unit as the curve (the plot file
+  // holds it in in-lbs, 1.1089e14).
   EXPECT_EQ(us["units"]["sections"]["moment"], "kip-in");
-  EXPECT_EQ(us["units"]["sections"]["nominal_moment"], "in-lbs");
+  EXPECT_EQ(us["units"]["sections"]["nominal_moment"], "kip-in");
   const Json& pipe = us["sections"][1]["thrusts"][0];
   EXPECT_DOUBLE_EQ(pipe["nominal_moment"].get<double>(),
-                   1000.0 * pipe["points"]["moment"].back().get<double>());
+                   pipe["points"]["moment"].back().get<double>());
 
   // The SI example: a 15 m pile, its last node at 15 (metres); E I = 3e7 kPa x
   // 6.3617e-3 m4 = 1.9085e5 kN-m2.
@@ -211,8 +221,19 @@ TEST(ResultsJson, RefusesADocumentNamingTheKey) {
     const char* error;
   } cases[] = {
       {"another format", [](Json& d) { d["format"] = "other"; }, "JSON .format"},
-      {"another version", [](Json& d) { d["format_version"] = 2; },
-       "JSON .format_version: 2 is not 1"},
+      {"another version", [](Json& d) { d["format_version"] = 1; },
+       "JSON .format_version: 1 is not 2"},
+      {"an LRFD verdict that is none of the three",
+       [](Json& d) {
+         d["lrfd"]["checks"]["verdict"] = Json::array({"maybe"});
+         d["lrfd"]["checks"]["combination"] = Json::array({1});
+         d["lrfd"]["checks"]["section"] = Json::array({1});
+         for (const char* key :
+              {"resistance_factor", "factored_capacity", "max_moment", "ratio", "max_shear"}) {
+           d["lrfd"]["checks"][key] = Json::array({1.0});
+         }
+       },
+       "JSON lrfd.checks.verdict[0]: not pass, fail or n/a"},
       {"a missing key", [](Json& d) { d["run"].erase("icom"); }, "JSON run.icom: missing"},
       {"a mistyped key", [](Json& d) { d["run"]["lrfd"] = 1; }, "JSON run.lrfd: not true or false"},
       {"a text where a number belongs",

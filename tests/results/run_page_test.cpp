@@ -67,13 +67,14 @@ TEST(RunPage, EveryFigureEmbeddedWithTheSummaryOfEveryCase) {
   EXPECT_NE(page.find("@page { size: A4"), std::string::npos);
 
   EXPECT_NE(page.find("ended normally with warnings 3041 &lt;check&gt;"), std::string::npos);
-  // The summary rows of the sample's three load cases: V = 1000 c, y = 0.4 c,
-  // rotation = -0.001 c, Mmax = 4000 c, Vmax = 1000 c.
-  EXPECT_NE(page.find("<tr><td>1</td><td>1000</td><td>0.4</td><td>-0.001</td><td>4000</td>"
-                      "<td>1000</td></tr>"),
+  // The summary rows of the sample's three load cases in kips, in, rad and kip-ft:
+  // V = 1000 c lb = c kips, y = 0.4 c in, rotation = -0.001 c, Mmax = 4000 c in-lb =
+  // c / 3 kip-ft, Vmax = c kips.
+  EXPECT_NE(page.find("<tr><td>1</td><td>1</td><td>0.4</td><td>-0.001</td><td>0.333333</td>"
+                      "<td>1</td></tr>"),
             std::string::npos);
-  EXPECT_NE(page.find("<tr><td>3</td><td>3000</td><td>1.2</td><td>-0.003</td><td>12000</td>"
-                      "<td>3000</td></tr>"),
+  EXPECT_NE(page.find("<tr><td>3</td><td>3</td><td>1.2</td><td>-0.003</td><td>1</td>"
+                      "<td>3</td></tr>"),
             std::string::npos);
   EXPECT_NE(page.find("Pile-head deflection<br>(in)"), std::string::npos);
   EXPECT_NE(page.find("Section 2 has a linear elastic bending stiffness"), std::string::npos);
@@ -119,6 +120,31 @@ TEST(RunPage, PngAndPdfRuns) {
       Write_Run_Plots(Sample_Run(), {"sample", "", "", ""}, dir.File("taken"), FigureFormat::kSvg);
   EXPECT_FALSE(blocked.ok);
   EXPECT_NE(blocked.error.find("taken"), std::string::npos) << blocked.error;
+}
+
+// A folder written before by a run with more load cases and another format: its figure files
+// go, every other file stays.
+TEST(RunPage, AnEarlierRunsFiguresAreRemovedOtherFilesKept) {
+  ScratchDir dir;
+  const std::string folder = dir.File("plots");
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"moment.png", "moment_curvature_section_7.svg", "length_study.pdf",
+                           "notes.txt", "moment_notes.svg", "ei_moment_section_x.svg"}) {
+    Write_File(folder + "/" + name, "earlier");
+  }
+  RunResults run = Sample_Run();
+  run.sections.clear();  // no section figures this time
+  const PlotsWritten written =
+      Write_Run_Plots(run, {"sample", "ended", "", ""}, folder, FigureFormat::kSvg);
+  ASSERT_TRUE(written.ok) << written.error;
+  namespace fs = std::filesystem;
+  EXPECT_FALSE(fs::exists(folder + "/moment.png"));
+  EXPECT_FALSE(fs::exists(folder + "/moment_curvature_section_7.svg"));
+  EXPECT_FALSE(fs::exists(folder + "/length_study.pdf"));
+  EXPECT_TRUE(fs::exists(folder + "/moment.svg"));  // this run's
+  EXPECT_EQ(Read_File(folder + "/notes.txt"), "earlier");
+  EXPECT_EQ(Read_File(folder + "/moment_notes.svg"), "earlier");
+  EXPECT_EQ(Read_File(folder + "/ei_moment_section_x.svg"), "earlier");
 }
 
 TEST(RunPage, OutcomeFromTheRunMessageFile) {
