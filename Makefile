@@ -29,7 +29,8 @@ TEST_PACKAGES := libgtest-dev:/usr/include/gtest/gtest.h libgmock-dev:/usr/inclu
   python3-pip:/usr/lib/python3/dist-packages/pip/__init__.py \
   python3-setuptools:/usr/lib/python3/dist-packages/setuptools/__init__.py \
   python3-wheel:/usr/lib/python3/dist-packages/wheel/__init__.py \
-  python3-venv:/usr/lib/python3.11/ensurepip/__init__.py
+  python3-venv:/usr/lib/python3.11/ensurepip/__init__.py \
+  python3-jsonschema:/usr/lib/python3/dist-packages/jsonschema/__init__.py
 
 # Installs the missing packages of a list with apt-get (only those missing).
 define install_missing

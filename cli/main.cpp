@@ -13,6 +13,7 @@
 
 #include "batch_command.h"
 #include "export_command.h"
+#include "model_commands.h"
 #include "plot_command.h"
 #include "tavik/tavik.h"
 
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
       "run",
       "Analyse INPUT; write STEM.out (report), STEM.plt (plot data) and STEM.msg (run "
       "messages) to DIR, by default the input file's folder.");
-  run->add_option("INPUT", input, "keyword input data file")->required();
+  run->add_option("INPUT", input, "keyword input data file, or JSON model (.json)")->required();
   run->add_option("--out-dir", out_dir, "folder for the report, plot and message files")
       ->type_name("DIR");
   bool json = false;
@@ -123,9 +124,10 @@ int main(int argc, char** argv) {
       "Call the host entry point TGO(6027) in the current directory, as a host program "
       "does (files named in NAMES.DAT), and print the value it returns.");
 
-  const tavik::cli::Subcommand subcommands[] = {tavik::cli::Add_Plot_Command(app),
-                                                tavik::cli::Add_Export_Command(app),
-                                                tavik::cli::Add_Batch_Command(app)};
+  const tavik::cli::Subcommand subcommands[] = {
+      tavik::cli::Add_Plot_Command(app),  tavik::cli::Add_Export_Command(app),
+      tavik::cli::Add_Batch_Command(app), tavik::cli::Add_Convert_Command(app),
+      tavik::cli::Add_Check_Command(app), tavik::cli::Add_New_Command(app)};
 
   try {
     app.parse(argc, argv);

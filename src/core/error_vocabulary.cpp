@@ -71,6 +71,7 @@ constexpr ErrorEntry kErrors[] = {
     {"INP00073", 173, "liquefied sand in general units (the criterion is defined in SI and US customary units only)"},
     {"INP00074", 174, "massive rock: compressive strength qu or intact rock modulus Ei zero or negative"},
     {"INP00075", 175, "cemented silt in general units with k zero or negative (no default exists)"},
+    {"INP00089", 189, "the JSON model is not valid: a syntax error, an unknown key, or a missing or wrong value"},
     {"INP00094", 194, "number of LRFD load combinations not in 1 to 100"},
     {"INP00095", 195, "an option line or a section, strand, concrete or rebar line not recognized or out of order; iteration limit outside 30 to 1000; LRFD distributed load points not 0 or 2 to 100"},
     {"INP00096", 196, "LRFD distributed load point out of order"},

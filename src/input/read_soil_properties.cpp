@@ -10,60 +10,7 @@ namespace tavik {
 
 namespace {
 
-// One value on a property line, by what it means for the layer.
-enum class SoilValue {
-  kUnitWeight,              // effective unit weight
-  kCohesion,                // c; qu of WeakRock, Vuggy LS and MassRock
-  kFrictionAngle,           // phi, degrees
-  kEpsilon50,               // strain at 50 % of the peak stress; krm of WeakRock
-  kJFactor,                 // J of SoftClyJ
-  kSubgradeModulus,         // k (0 selects the criterion's default); Em of WeakRock, Ei of MassRock
-  kRQD,                     // percent
-  kTestType,                // Piedmont: 1 SPT, 2 CPT, 3 DMT, 4 PMT (integer)
-  kN60,                     // SPT blow count
-  kConeTipResistance,       // qc
-  kDilatometerModulus,      // ED
-  kPressuremeterModulus,    // EPMT
-  kElasticSubgradeModulus,  // Es of Elast SG
-  kUserCurvePoints,         // User p-y: the number n of (y, p) point lines after this line
-};
-
-inline constexpr int kMaxValuesPerLine = 6;
-
-// The layout of the top line and of the bottom line of one soil type code.
-struct SoilCodeLayout {
-  std::string_view Code;  // the significant characters of the code text
-  int NumValues;
-  std::array<SoilValue, kMaxValuesPerLine> Values;
-};
-
 using V = SoilValue;
-
-// The codes in the order the reader compares them.
-inline constexpr std::array<SoilCodeLayout, 17> kSoilCodeLayouts = {{
-    {"SoftClay", 3, {V::kUnitWeight, V::kCohesion, V::kEpsilon50}},
-    {"SoftClyJ", 4, {V::kUnitWeight, V::kCohesion, V::kEpsilon50, V::kJFactor}},
-    {"StfClyBW", 4, {V::kUnitWeight, V::kCohesion, V::kEpsilon50, V::kSubgradeModulus}},
-    {"StfClyAW", 3, {V::kUnitWeight, V::kCohesion, V::kEpsilon50}},
-    {"StfClyAK", 4, {V::kUnitWeight, V::kCohesion, V::kEpsilon50, V::kSubgradeModulus}},
-    {"Sand", 3, {V::kUnitWeight, V::kFrictionAngle, V::kSubgradeModulus}},
-    {"API Sand", 3, {V::kUnitWeight, V::kFrictionAngle, V::kSubgradeModulus}},
-    {"Liq Sand", 1, {V::kUnitWeight}},
-    {"WeakRock", 5, {V::kUnitWeight, V::kCohesion, V::kSubgradeModulus, V::kRQD, V::kEpsilon50}},
-    {"Vuggy LS", 2, {V::kUnitWeight, V::kCohesion}},
-    {"Piedmont",
-     6,
-     {V::kUnitWeight, V::kTestType, V::kN60, V::kConeTipResistance, V::kDilatometerModulus,
-      V::kPressuremeterModulus}},
-    {"Cem Silt",
-     5,
-     {V::kUnitWeight, V::kCohesion, V::kFrictionAngle, V::kSubgradeModulus, V::kEpsilon50}},
-    {"KS Loess", 2, {V::kUnitWeight, V::kConeTipResistance}},
-    {"Elast SG", 2, {V::kUnitWeight, V::kElasticSubgradeModulus}},
-    {"User p-y", 2, {V::kUnitWeight, V::kUserCurvePoints}},
-    {"Frz Soil", 0, {}},
-    {"MassRock", 3, {V::kUnitWeight, V::kCohesion, V::kSubgradeModulus}},
-}};
 
 inline constexpr int kFirstTestType = 1;    // SPT
 inline constexpr int kLastTestType = 4;     // PMT
@@ -82,40 +29,6 @@ const SoilCodeLayout* Find_Layout(std::string_view code) {
   return nullptr;
 }
 
-// The real field a value goes to on one side (top or bottom) of the layer; null for the
-// integer values.
-double* Real_Field(SoilValue value, SoilPropertyPoint& point, double& subgrade_modulus) {
-  switch (value) {
-    case V::kUnitWeight:
-      return &point.EffectiveUnitWeight;
-    case V::kCohesion:
-      return &point.Cohesion;
-    case V::kFrictionAngle:
-      return &point.FrictionAngle;
-    case V::kEpsilon50:
-      return &point.Epsilon50;
-    case V::kJFactor:
-      return &point.JFactor;
-    case V::kSubgradeModulus:
-      return &subgrade_modulus;
-    case V::kRQD:
-      return &point.RQD;
-    case V::kN60:
-      return &point.N60;
-    case V::kConeTipResistance:
-      return &point.ConeTipResistance;
-    case V::kDilatometerModulus:
-      return &point.DilatometerModulus;
-    case V::kPressuremeterModulus:
-      return &point.PressuremeterModulus;
-    case V::kElasticSubgradeModulus:
-      return &point.ElasticSubgradeModulus;
-    case V::kTestType:
-    case V::kUserCurvePoints:
-      return nullptr;
-  }
-  return nullptr;
-}
 
 // Reads the n point lines (y, p) of a user p-y curve, each line one free-format read.
 // False after an error.
@@ -168,7 +81,7 @@ bool Read_Property_Line(RunContext& run, const SoilCodeLayout& layout, SoilPrope
     } else if (value == V::kUserCurvePoints) {
       read.Int(num_curve_points);
     } else {
-      read.Real(*Real_Field(value, point, subgrade_modulus));
+      read.Real(*Soil_Value_Field(value, point, subgrade_modulus));
     }
   }
   if (read.Failed()) {
@@ -191,6 +104,43 @@ bool Read_Property_Line(RunContext& run, const SoilCodeLayout& layout, SoilPrope
 }
 
 }  // namespace
+
+double* Soil_Value_Field(SoilValue value, SoilPropertyPoint& point, double& subgrade_modulus) {
+  switch (value) {
+    case SoilValue::kUnitWeight:
+      return &point.EffectiveUnitWeight;
+    case SoilValue::kCohesion:
+      return &point.Cohesion;
+    case SoilValue::kFrictionAngle:
+      return &point.FrictionAngle;
+    case SoilValue::kEpsilon50:
+      return &point.Epsilon50;
+    case SoilValue::kJFactor:
+      return &point.JFactor;
+    case SoilValue::kSubgradeModulus:
+      return &subgrade_modulus;
+    case SoilValue::kRQD:
+      return &point.RQD;
+    case SoilValue::kN60:
+      return &point.N60;
+    case SoilValue::kConeTipResistance:
+      return &point.ConeTipResistance;
+    case SoilValue::kDilatometerModulus:
+      return &point.DilatometerModulus;
+    case SoilValue::kPressuremeterModulus:
+      return &point.PressuremeterModulus;
+    case SoilValue::kElasticSubgradeModulus:
+      return &point.ElasticSubgradeModulus;
+    case SoilValue::kTestType:
+    case SoilValue::kUserCurvePoints:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+const SoilCodeLayout* Find_Soil_Code_Layout(std::string_view code) {
+  return Find_Layout(code);
+}
 
 bool Is_Defined_Soil_Code(std::string_view code) {
   return Find_Layout(code) != nullptr;

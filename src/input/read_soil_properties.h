@@ -4,6 +4,7 @@
 #ifndef TAVIK_INPUT_READ_SOIL_PROPERTIES_H
 #define TAVIK_INPUT_READ_SOIL_PROPERTIES_H
 
+#include <array>
 #include <string_view>
 
 #include "context/run_context.h"
@@ -12,6 +13,81 @@
 namespace tavik {
 
 inline constexpr std::string_view kSoilLayersBlock = "SOIL LAYERS";
+
+// What one property line of a layer holds, per soil type code, in the order of the line.
+// The reader and the model writer share this table.
+enum class SoilValue {
+  kUnitWeight,              // effective unit weight
+  kCohesion,                // c; qu of WeakRock, Vuggy LS and MassRock
+  kFrictionAngle,           // phi, degrees
+  kEpsilon50,               // strain at 50 % of the peak stress; krm of WeakRock
+  kJFactor,                 // J of SoftClyJ
+  kSubgradeModulus,         // k (0 selects the criterion's default); Em of WeakRock, Ei of MassRock
+  kRQD,                     // percent
+  kTestType,                // Piedmont: 1 SPT, 2 CPT, 3 DMT, 4 PMT (integer)
+  kN60,                     // SPT blow count
+  kConeTipResistance,       // qc
+  kDilatometerModulus,      // ED
+  kPressuremeterModulus,    // EPMT
+  kElasticSubgradeModulus,  // Es of Elast SG
+  kUserCurvePoints,         // User p-y: the number n of (y, p) point lines after this line
+};
+
+inline constexpr int kMaxValuesPerLine = 6;
+
+// The layout of the top line and of the bottom line of one soil type code.
+struct SoilCodeLayout {
+  std::string_view Code;  // the significant characters of the code text
+  int NumValues;
+  std::array<SoilValue, kMaxValuesPerLine> Values;
+};
+
+// The codes in the order the reader compares them.
+inline constexpr std::array<SoilCodeLayout, 17> kSoilCodeLayouts = {{
+    {"SoftClay", 3, {SoilValue::kUnitWeight, SoilValue::kCohesion, SoilValue::kEpsilon50}},
+    {"SoftClyJ",
+     4,
+     {SoilValue::kUnitWeight, SoilValue::kCohesion, SoilValue::kEpsilon50, SoilValue::kJFactor}},
+    {"StfClyBW",
+     4,
+     {SoilValue::kUnitWeight, SoilValue::kCohesion, SoilValue::kEpsilon50,
+      SoilValue::kSubgradeModulus}},
+    {"StfClyAW", 3, {SoilValue::kUnitWeight, SoilValue::kCohesion, SoilValue::kEpsilon50}},
+    {"StfClyAK",
+     4,
+     {SoilValue::kUnitWeight, SoilValue::kCohesion, SoilValue::kEpsilon50,
+      SoilValue::kSubgradeModulus}},
+    {"Sand", 3, {SoilValue::kUnitWeight, SoilValue::kFrictionAngle, SoilValue::kSubgradeModulus}},
+    {"API Sand",
+     3,
+     {SoilValue::kUnitWeight, SoilValue::kFrictionAngle, SoilValue::kSubgradeModulus}},
+    {"Liq Sand", 1, {SoilValue::kUnitWeight}},
+    {"WeakRock",
+     5,
+     {SoilValue::kUnitWeight, SoilValue::kCohesion, SoilValue::kSubgradeModulus, SoilValue::kRQD,
+      SoilValue::kEpsilon50}},
+    {"Vuggy LS", 2, {SoilValue::kUnitWeight, SoilValue::kCohesion}},
+    {"Piedmont",
+     6,
+     {SoilValue::kUnitWeight, SoilValue::kTestType, SoilValue::kN60, SoilValue::kConeTipResistance,
+      SoilValue::kDilatometerModulus, SoilValue::kPressuremeterModulus}},
+    {"Cem Silt",
+     5,
+     {SoilValue::kUnitWeight, SoilValue::kCohesion, SoilValue::kFrictionAngle,
+      SoilValue::kSubgradeModulus, SoilValue::kEpsilon50}},
+    {"KS Loess", 2, {SoilValue::kUnitWeight, SoilValue::kConeTipResistance}},
+    {"Elast SG", 2, {SoilValue::kUnitWeight, SoilValue::kElasticSubgradeModulus}},
+    {"User p-y", 2, {SoilValue::kUnitWeight, SoilValue::kUserCurvePoints}},
+    {"Frz Soil", 0, {}},
+    {"MassRock", 3, {SoilValue::kUnitWeight, SoilValue::kCohesion, SoilValue::kSubgradeModulus}},
+}};
+
+// The layout of a code text (trailing blanks ignored); null for an undefined code.
+const SoilCodeLayout* Find_Soil_Code_Layout(std::string_view code);
+
+// The field of a property point (or the layer's subgrade modulus) that holds a real value;
+// null for the two integer values (test type, number of user p-y points).
+double* Soil_Value_Field(SoilValue value, SoilPropertyPoint& point, double& subgrade_modulus);
 
 // True for the 17 soil type codes a layer may use (SoftClay ... MassRock, Frz Soil); false
 // for the "Undefined" entries of the code table and for the blank code of an index outside

@@ -5,6 +5,7 @@
 #include "input/input_checks.h"
 #include "input/input_errors.h"
 #include "input/read_keyword_input.h"
+#include "model/json_model_input.h"
 #include "run/console.h"
 #include "run/internal_units.h"
 #include "run/report_head.h"
@@ -131,7 +132,13 @@ void Read_Input_Data(RunContext& run) {
 }
 
 void Run_With_Files(RunContext& run) {
-  if (Open_Data_Files(run)) Run_With_Open_Files(run);
+  if (Open_Data_Files(run)) {
+    if (Use_Json_Model_Input(run)) {
+      Run_With_Open_Files(run);
+    } else {
+      Write_Closing_Lines(run);
+    }
+  }
   Close_Data_Files(run);
 }
 
