@@ -1,0 +1,205 @@
+"""The model as Python objects: keyword input and JSON models read into tavik.Model and
+written back without loss, every kind of fault raising ModelError with its path or line,
+edits that change the analysis as an engineer expects, and the drilled-shaft example built
+from scratch equal to the bundled input.
+
+Run by CTest against the installed package (tests/python/test_installed_package.sh); by hand
+with PYTHONPATH=build/python /usr/bin/python3 -m unittest tests/python/test_model.py.
+"""
+
+import json
+import os
+import pathlib
+import runpy
+import tempfile
+import unittest
+
+import tavik
+
+SOURCE = pathlib.Path(os.environ.get("TAVIK_SOURCE_DIR",
+                                     pathlib.Path(__file__).resolve().parents[2]))
+SHAFT = SOURCE / "examples" / "drilled_shaft_clay_over_sand.inp"
+
+
+def inputs_that_read():
+    """Every bundled example and test case the readers take (a few cases are faulty on purpose)."""
+    paths = sorted((SOURCE / "examples").glob("*.inp")) + sorted(
+        (SOURCE / "tests" / "cases").glob("*.inp")) + sorted(
+        (SOURCE / "tests" / "model" / "inputs").glob("*.inp"))
+    for path in paths:
+        try:
+            yield path, tavik.read_input(path)
+        except tavik.ModelError:
+            continue
+
+
+def plot_text(result):
+    with open(result.files["plot"]) as f:
+        return f.read()
+
+
+def scratch(test):
+    folder = tempfile.TemporaryDirectory()
+    test.addCleanup(folder.cleanup)
+    return pathlib.Path(folder.name)
+
+
+class RoundTripTest(unittest.TestCase):
+    def test_keyword_and_json_round_trips_are_lossless(self):
+        count = 0
+        for path, model in inputs_that_read():
+            count += 1
+            with self.subTest(input=path.name):
+                # JSON -> Model -> JSON is the engine's JSON, key for key and in order.
+                engine_json, problems = tavik._core.keyword_to_json(path.read_text("latin-1"))
+                self.assertEqual(problems, [])
+                self.assertEqual(json.loads(model.to_json()), json.loads(engine_json))
+                self.assertEqual(list(model.to_dict()), list(json.loads(engine_json)))
+                self.assertEqual(tavik.Model.from_json(model.to_json()), model)
+                # Keyword -> Model -> keyword reads back to the same model.
+                self.assertEqual(tavik.read_input(model.to_input()), model)
+        self.assertGreater(count, 20)
+
+    def test_a_model_runs_to_the_plot_file_of_its_input(self):
+        out = scratch(self)
+        for name in ("drilled_shaft_clay_over_sand", "elastic_pile_stiff_clay_si",
+                     "prestressed_square_pile_sand"):
+            with self.subTest(example=name):
+                path = SOURCE / "examples" / (name + ".inp")
+                direct = tavik.run(path, out_dir=out / "direct")
+                through = tavik.read_input(path).run(out_dir=out / "model", name=name)
+                self.assertEqual(through.end, direct.end)
+                self.assertEqual(plot_text(through), plot_text(direct))
+
+    def test_copy_is_independent(self):
+        model = tavik.read_input(SHAFT)
+        twin = model.copy()
+        twin.soil_layers[0].top.cohesion = 1.0
+        twin.load_cases.append(tavik.ShearAndMoment(shear=1.0, moment=0.0))
+        self.assertEqual(model.soil_layers[0].top.cohesion, 400.0)
+        self.assertEqual(len(model.load_cases), 2)
+        self.assertNotEqual(twin, model)
+
+
+class FaultTest(unittest.TestCase):
+    def test_faults_of_a_json_model_name_their_path(self):
+        base = json.loads(tavik.read_input(SHAFT).to_json())
+
+        def edited(change):
+            data = json.loads(json.dumps(base))
+            change(data)
+            return data
+
+        layer = ("soil_layers[1].bottom.friction_angle", lambda d: d["soil_layers"][1]["bottom"])
+        cases = [
+            ("wrong type", layer[0],
+             edited(lambda d: layer[1](d).update(friction_angle="thirty"))),
+            ("unknown key", "soil_layers[1].bottom.friction_angel",
+             edited(lambda d: layer[1](d).update(friction_angel=36.0))),
+            ("missing value", "sections[0].diameter",
+             edited(lambda d: d["sections"][0].pop("diameter"))),
+            ("word not in its list", "load_cases[0].head_condition",
+             edited(lambda d: d["load_cases"][0].update(head_condition="shear_only"))),
+            ("table too long", "soil_layers",
+             edited(lambda d: d["soil_layers"].extend(d["soil_layers"][:1] * 40))),
+        ]
+        for what, path, data in cases:
+            with self.subTest(what):
+                with self.assertRaises(tavik.ModelError) as raised:
+                    tavik.Model.from_json(data)
+                self.assertEqual(raised.exception.path, path, str(raised.exception))
+                self.assertEqual(raised.exception.number, 0)
+
+    def test_every_fault_is_reported_at_once(self):
+        data = json.loads(tavik.read_input(SHAFT).to_json())
+        data["sections"][0]["diameter"] = "wide"
+        data["load_cases"][1]["shaer"] = 1.0
+        with self.assertRaises(tavik.ModelError) as raised:
+            tavik.Model.from_json(json.dumps(data))
+        self.assertEqual([p.path for p in raised.exception.problems],
+                         ["sections[0].diameter", "load_cases[1].shaer"])
+
+    def test_edits_are_checked_as_they_are_made(self):
+        model = tavik.read_input(SHAFT)
+        layer = model.soil_layers[1]
+        cases = [
+            (lambda: setattr(layer.bottom, "friction_angle", "36"),
+             "soil_layers[1].bottom.friction_angle"),
+            (lambda: setattr(layer.bottom, "friction_angel", 36.0),
+             "soil_layers[1].bottom.friction_angel"),
+            (lambda: setattr(model.options, "loading", "dynamic"), "options.loading"),
+            (lambda: setattr(model.options, "max_iterations", 10.5), "options.max_iterations"),
+            (lambda: setattr(model.sections[0], "concrete", tavik.SoftClaySoil()),
+             "sections[0].concrete"),
+            (lambda: model.load_cases.append({"head_condition": "shear_only"}),
+             "load_cases[].head_condition"),
+            (lambda: model.soil_layers.extend([layer.copy()] * 39), "soil_layers"),
+            (lambda: setattr(model.sections[0], "diameter", None), "sections[0].diameter"),
+        ]
+        for change, path in cases:
+            with self.subTest(path=path):
+                with self.assertRaises(tavik.ModelError) as raised:
+                    change()
+                self.assertEqual(raised.exception.path, path)
+        # A value read that the schema does not define is an AttributeError, as in Python.
+        with self.assertRaises(AttributeError):
+            model.soil_layers[0].top.friction_angle
+        self.assertEqual(model, tavik.read_input(SHAFT))  # nothing was changed by a refusal
+
+    def test_the_engine_judges_ranges_and_the_whole_input(self):
+        model = tavik.read_input(SHAFT)
+        model.soil_layers[1].bottom.friction_angle = 95.0
+        self.assertEqual([p.path for p in model.check()], ["soil_layers[1].bottom.friction_angle"])
+        with self.assertRaises(tavik.ModelError) as raised:
+            model.run()
+        self.assertEqual(raised.exception.path, "soil_layers[1].bottom.friction_angle")
+        # An iteration limit below 30: the engine's reader refuses it with its error number.
+        model = tavik.read_input(SHAFT)
+        model.options.max_iterations = 10
+        (problem,) = model.check()
+        self.assertEqual((problem.path, problem.number), ("options.max_iterations", 195))
+        # The pile below the soil profile (60 ft): a check of the whole input.
+        model = tavik.read_input(SHAFT)
+        model.pile_length = 70.0
+        self.assertEqual([p.path for p in model.check()], ["soil_layers"])
+
+    def test_keyword_faults_carry_number_code_and_line(self):
+        text = SHAFT.read_text().replace("5 15.0 60.0", "5 15.0 10.0")
+        with self.assertRaises(tavik.ModelError) as raised:
+            tavik.read_input(text)
+        fault = raised.exception
+        self.assertEqual(fault.number, 147)  # a layer whose top is not above its bottom
+        self.assertTrue(fault.code.startswith("INP"))
+        self.assertEqual(text.splitlines()[fault.line - 1], "5 15.0 10.0")
+
+
+class EditingTest(unittest.TestCase):
+    def test_edits_change_the_analysis_as_expected(self):
+        base = tavik.read_input(SHAFT)
+        head = base.run().summary["head_deflection"]
+
+        stiffer = base.copy()  # twice the undrained strength of the clay
+        for layer in stiffer.soil_layers:
+            if isinstance(layer, tavik.SoftClay):
+                layer.top.cohesion *= 2
+                layer.bottom.cohesion *= 2
+        harder = base.copy()  # twice the load of each case
+        for case in harder.load_cases:
+            case.shear *= 2
+        for model, smaller in ((stiffer, True), (harder, False)):
+            edited = model.run().summary["head_deflection"]
+            for before, after in zip(head, edited):
+                self.assertLess(after, before) if smaller else self.assertGreater(after, before)
+
+    def test_pile_length_is_the_sum_of_the_sections(self):
+        model = tavik.read_input(SOURCE / "tests" / "cases" / "elastic_section_over_shaft.inp")
+        lengths = [s.length for s in model.sections]
+        self.assertEqual(model.pile_length, sum(lengths))
+        model.pile_length = sum(lengths) + 5.0
+        self.assertEqual([s.length for s in model.sections], lengths[:-1] + [lengths[-1] + 5.0])
+        with self.assertRaises(tavik.ModelError):
+            model.pile_length = sum(lengths[:-1])
+
+
+if __name__ == "__main__":
+    unittest.main()
