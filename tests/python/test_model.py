@@ -173,6 +173,21 @@ class FaultTest(unittest.TestCase):
         self.assertEqual(text.splitlines()[fault.line - 1], "5 15.0 10.0")
 
 
+class FromScratchTest(unittest.TestCase):
+    def test_the_drilled_shaft_built_in_python_equals_the_bundled_input(self):
+        script = SOURCE / "examples" / "drilled_shaft_from_python.py"
+        model = runpy.run_path(str(script), run_name="example")["drilled_shaft"]()
+        self.assertEqual(model.check(), [])
+        # Read back by the engine, it is the bundled input's model, value for value (the
+        # options left out take the engine's defaults, as the bundled file states them).
+        self.assertEqual(tavik.read_input(model.to_input()), tavik.read_input(SHAFT))
+        out = scratch(self)
+        built = model.run(out_dir=out / "python")
+        bundled = tavik.run(SHAFT, out_dir=out / "bundled")
+        self.assertEqual(built.end, "normal")
+        self.assertEqual(plot_text(built), plot_text(bundled))
+
+
 class EditingTest(unittest.TestCase):
     def test_edits_change_the_analysis_as_expected(self):
         base = tavik.read_input(SHAFT)
