@@ -146,7 +146,12 @@ def sweep(template, parameters, client=None, threads=None, load_case=None):
         if clash:
             raise ValueError(f"parameter names clash with result columns: {clash}")
     texts = [fill(text, values) for values in rows]
+    return _tabulate(rows, texts, names, client, threads, load_case)
 
+
+def _tabulate(rows, texts, names, client, threads, load_case):
+    """Runs the input texts, one per row of parameter values, and tabulates their results
+    (see sweep)."""
     if client is None:
         workers = threads or os.cpu_count() or 1
         done = []

@@ -206,6 +206,27 @@ class EditingTest(unittest.TestCase):
             for before, after in zip(head, edited):
                 self.assertLess(after, before) if smaller else self.assertGreater(after, before)
 
+    def test_a_sweep_of_a_model_equals_its_single_runs(self):
+        model = tavik.read_input(SHAFT)
+
+        def vary(copy, row):
+            copy.pile_length = row["length"]
+            copy.load_cases[1].axial_thrust = row["thrust"]
+
+        rows = [{"length": 45.0, "thrust": 300000.0}, {"length": 50.0, "thrust": 0.0},
+                {"length": 70.0, "thrust": 0.0}]  # 70 ft reaches below the soil (60 ft)
+        table = tavik.sweep(model, vary, rows, threads=2)
+        self.assertEqual(list(table["status"]), ["normal"] * 4 + ["input_error"])
+        self.assertEqual(table.iloc[-1]["return_value"], 118)
+        for row in rows[:2]:
+            single = model.copy()
+            vary(single, row)
+            expected = single.run().summary
+            got = table[(table["length"] == row["length"]) & (table["thrust"] == row["thrust"])]
+            for column in ("head_deflection", "max_moment", "max_shear"):
+                self.assertEqual(list(got[column]), list(expected[column]))
+        self.assertEqual(model, tavik.read_input(SHAFT))  # the model itself is not edited
+
     def test_pile_length_is_the_sum_of_the_sections(self):
         model = tavik.read_input(SOURCE / "tests" / "cases" / "elastic_section_over_shaft.inp")
         lengths = [s.length for s in model.sections]
