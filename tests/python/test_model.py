@@ -237,5 +237,34 @@ class EditingTest(unittest.TestCase):
             model.pile_length = sum(lengths[:-1])
 
 
+class DisplayTest(unittest.TestCase):
+    def test_plot_and_notebook_display(self):
+        import matplotlib
+
+        matplotlib.use("Agg")
+        model = tavik.read_input(SHAFT)
+        model.options.py_curve_output = True
+        model.py_output_depths = [3.0, 20.0]
+        result = model.run()
+        figure = result.plot()
+        # Four profiles against depth, the p-y curves, the moment-curvature curves.
+        self.assertEqual(len(figure.axes), 6)
+        moment = figure.axes[1]
+        self.assertEqual(len(moment.lines), 2 + 1)  # a line per load case and the zero line
+        depth_ft = moment.lines[1].get_ydata()
+        self.assertAlmostEqual(max(depth_ft), 50.0)  # the 50 ft shaft, shown in ft
+        # Moment in kip-ft: the summary's maximum (in-lbs) / 12000.
+        self.assertAlmostEqual(max(abs(moment.lines[1].get_xdata())),
+                               abs(result.summary["max_moment"][1]) / 12000.0)
+        self.assertEqual(len(figure.axes[4].lines), 2)  # one p-y curve per depth
+        page = result._repr_html_()
+        self.assertIn("normal", page)
+        self.assertIn(f"{result.summary['head_deflection'][1]:.6g}", page)
+        failed = tavik.run((SOURCE / "tests" / "cases" / "user_py_bad_curve.inp").read_text())
+        self.assertIn("INP00092", failed._repr_html_())
+        with self.assertRaises(ValueError):
+            failed.plot()
+
+
 if __name__ == "__main__":
     unittest.main()
