@@ -51,7 +51,8 @@ std::vector<ModelIssue> Keyword_Warnings(std::string_view text);
 void Add_Layer_Warnings(std::vector<ModelIssue>& issues, std::string_view text,
                         const ProblemData& problem);
 
-// Problem data (as read) -> tidy keyword text that the readers read back to the same data.
+// Problem data (as read) -> tidy keyword text that the readers read back to the same data
+// (incomplete when the JSON model refuses a value the readers took: see Tidy_Keyword).
 std::string Write_Keyword_Text(const ProblemData& problem);
 
 }  // namespace tavik

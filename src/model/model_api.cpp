@@ -126,7 +126,16 @@ ModelText Keyword_To_Json(std::string_view keyword_text) {
       result.issues.push_back(*reading.Error);
       return result;
     }
-    result.text = Dump(Problem_To_Json(*reading.Problem));
+    const json model = Problem_To_Json(*reading.Problem);
+    result.text = Dump(model);
+    // Values the keyword readers take but the JSON model refuses (a friction angle above 90
+    // degrees, a number of cycles too long for its columns): the JSON is written, with a
+    // warning for each, since it will not convert back.
+    for (ModelIssue& issue : Json_To_Keyword_Text(model).Issues) {
+      issue.warning = true;
+      issue.message = "the JSON model will be refused: " + issue.message;
+      result.issues.push_back(std::move(issue));
+    }
     return result;
   });
 }
@@ -143,7 +152,12 @@ ModelText Tidy_Keyword(std::string_view keyword_text) {
       result.issues.push_back(*reading.Error);
       return result;
     }
-    result.text = Write_Keyword_Text(*reading.Problem);
+    KeywordEmission emission = Json_To_Keyword_Text(Problem_To_Json(*reading.Problem));
+    if (!emission.Issues.empty()) {
+      result.issues = std::move(emission.Issues);
+      return result;
+    }
+    result.text = std::move(emission.Text);
     return result;
   });
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -53,8 +54,8 @@ std::unique_ptr<RunContext> Run_Quietly(const RunBody& body) {
 }
 
 std::string Report_Of_Failed_Run(const RunBody& body) {
-  char path[] = "/tmp/tavik-model-XXXXXX";
-  const int fd = mkstemp(path);
+  std::string path = (std::filesystem::temp_directory_path() / "tavik-model-XXXXXX").string();
+  const int fd = mkstemp(path.data());
   if (fd < 0) return "";
   close(fd);
   {
@@ -64,7 +65,7 @@ std::string Report_Of_Failed_Run(const RunBody& body) {
   std::ifstream file(path);
   std::stringstream text;
   text << file.rdbuf();
-  std::remove(path);
+  std::remove(path.c_str());
   return text.str();
 }
 

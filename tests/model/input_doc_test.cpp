@@ -2,6 +2,7 @@
 // each section, soil layer and auxiliary block example spliced into it in place of its block.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,6 +72,26 @@ TEST(InputDoc, EveryExampleReadsWithoutError) {
   }
   EXPECT_EQ(layers, 17);  // one per criterion
   EXPECT_GE(sections, 9);
+}
+
+// docs/examples holds the bundled examples with a note on every value line; each reads to the
+// same model as its bundled original.
+TEST(InputDoc, AnnotatedExamplesAreTheBundledOnes) {
+  const std::string source = TAVIK_SOURCE_DIR;
+  int annotated = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(source + "/docs/examples")) {
+    SCOPED_TRACE(entry.path().string());
+    const std::string text = testing::Read_File(entry.path().string());
+    const std::string original =
+        testing::Read_File(source + "/examples/" + entry.path().filename().string());
+    EXPECT_NE(text, original);
+    EXPECT_TRUE(Check_Keyword_Input(text).empty());
+    const ModelText tidy = Tidy_Keyword(text);
+    ASSERT_TRUE(tidy.Ok());
+    EXPECT_EQ(tidy.text, Tidy_Keyword(original).text);
+    ++annotated;
+  }
+  EXPECT_EQ(annotated, 4);
 }
 
 // The example of docs/model.md is a model without faults.

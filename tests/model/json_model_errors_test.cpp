@@ -127,6 +127,23 @@ TEST(JsonModelErrors, EngineErrorsComeBackWithThePathOfTheValue) {
   }
 }
 
+// A friction angle of 95 degrees: the keyword readers take it, the JSON model does not. The
+// conversion to JSON warns that its result will be refused; tidying the keyword file (which
+// goes through the JSON model) refuses it with the path rather than write a partial file.
+TEST(JsonModelErrors, ValueTheReadersTakeButTheModelRefuses) {
+  std::string text = testing::Read_File(std::string(TAVIK_SOURCE_DIR) +
+                                        "/examples/drilled_shaft_clay_over_sand.inp");
+  text.replace(text.find("62.6 36.0 0.0"), 13, "62.6 95.0 0.0");
+  const ModelText json = Keyword_To_Json(text);
+  EXPECT_TRUE(json.Ok());
+  ASSERT_EQ(json.issues.size(), 1u);
+  EXPECT_TRUE(json.issues[0].warning);
+  EXPECT_EQ(json.issues[0].path, "soil_layers[1].bottom.friction_angle");
+  const ModelText tidy = Tidy_Keyword(text);
+  EXPECT_FALSE(tidy.Ok());
+  EXPECT_TRUE(tidy.text.empty());
+}
+
 TEST(JsonModelErrors, TheExampleModelChecksClean) {
   EXPECT_TRUE(Check_Json_Model(Example_Model().dump()).empty());
 }
