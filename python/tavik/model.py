@@ -23,6 +23,7 @@ import math
 import os
 import pathlib
 import re
+import warnings
 from collections.abc import MutableSequence
 
 from . import _core
@@ -98,6 +99,9 @@ def _errors(raw_problems):
 def _keyword_to_document(text):
     converted, problems = _core.keyword_to_json(text)
     _errors(problems)
+    # Values the readers take but the JSON model refuses (it will not convert back as is).
+    for problem in problems:
+        warnings.warn(str(Problem._of(problem)), stacklevel=3)
     return json.loads(converted)
 
 

@@ -171,6 +171,14 @@ class FaultTest(unittest.TestCase):
         self.assertEqual(fault.number, 147)  # a layer whose top is not above its bottom
         self.assertTrue(fault.code.startswith("INP"))
         self.assertEqual(text.splitlines()[fault.line - 1], "5 15.0 10.0")
+        # A value the readers take but the JSON model refuses: a warning, then an error with
+        # its path when the model is written back.
+        text = SHAFT.read_text().replace("62.6 36.0 0.0", "62.6 95.0 0.0")
+        with self.assertWarnsRegex(UserWarning, "soil_layers.1..bottom.friction_angle"):
+            model = tavik.read_input(text)
+        with self.assertRaises(tavik.ModelError) as raised:
+            model.to_input()
+        self.assertEqual(raised.exception.path, "soil_layers[1].bottom.friction_angle")
 
 
 class FromScratchTest(unittest.TestCase):
