@@ -57,6 +57,8 @@ FIELDS = {
     "deflection_limit": "deflection", "tolerance": "deflection",
     "unit_weight": "unit_weight", "cohesion": "soil_strength", "k": "subgrade",
     "friction_angle": "degrees", "compressive_strength": "rock_strength", "rqd": "percent",
+    # qu of massive rock is read where the clays have their cohesion, and so in psf (US).
+    "MassiveRockSoil.compressive_strength": "soil_strength",
     "PyPoint.y": "deflection", "PyPoint.p": "line_load", "intensity": "line_load",
     "TipShearPoint.displacement": "deflection", "TipShearPoint.shear": "force",
     "movement": "movement", "ground_slope": "degrees", "pile_batter": "degrees",

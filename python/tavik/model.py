@@ -18,6 +18,7 @@ model.run().
 
 import copy as _copy
 import difflib
+import inspect
 import json
 import math
 import os
@@ -506,17 +507,18 @@ class Model(Node):
     """A laterally loaded pile: the whole input of one analysis, as the JSON model holds it.
 
     Every value is in the input units of `units` ("US", "SI" or "general"), as in the
-    keyword file. Attributes (see each class for its own):
-        units, title (up to 5 lines), options (Options), sections (up to 20, from the head
-        down), axial_thrusts, soil_layers (up to 40, from the ground surface down),
-        load_cases, distributed_load, lrfd_loads, lrfd_combinations, tip_shear, ground_slope,
-        pile_batter, py_modifiers, soil_movements, py_output_depths.
-    pile_length: the sum of the section lengths; setting it changes the length of the
-        lowest section.
+    keyword file. A new model starts with the default options. Sections are listed from the
+    pile head down, soil layers from the ground surface down. pile_length is the sum of the
+    section lengths; setting it changes the length of the lowest section.
     """
 
     _schema = SCHEMA
     _fixed = {}
+
+    def __init__(self, **values):
+        # The options all have defaults: a new model starts with them.
+        values.setdefault("options", CLASSES["Options"]())
+        super().__init__(**values)
 
     @classmethod
     def from_json(cls, source):
@@ -582,6 +584,7 @@ class Model(Node):
 
 
 CLASSES["Model"] = Model
+Model.__doc__ = _docstring(Model, SCHEMA, inspect.cleandoc(Model.__doc__))
 _CLASSES[id(SCHEMA)] = Model
 
 
