@@ -16,7 +16,6 @@ rest (ranges, the pile against the soil profile) in model.check(), model.to_inpu
 model.run().
 """
 
-import copy as _copy
 import difflib
 import inspect
 import json
@@ -261,7 +260,10 @@ class NodeList(MutableSequence):
 
     def insert(self, index, value):
         self._check_length(len(self._items) + 1)
-        self._items.insert(index, _convert(self._schema["items"], value, self._path + "[]"))
+        count = len(self._items)  # where list.insert puts it
+        position = max(0, count + index) if index < 0 else min(index, count)
+        self._items.insert(position, _convert(self._schema["items"], value,
+                                              self._item_path(position)))
         self._renumber()
 
     def to_list(self):
@@ -360,7 +362,7 @@ class Node:
         return {k: _plain(v) for k, v in self._data.items()}
 
     def copy(self):
-        """A deep copy, detached from any model."""
+        """An independent deep copy (of an object: detached from its model)."""
         return type(self)._from_dict(self.to_dict(), "")
 
     def __eq__(self, other):
@@ -554,10 +556,6 @@ class Model(Node):
         """Analyse the model (its keyword input text) and return the RunResult; out_dir and
         name as tavik.run. A model the readers refuse raises ModelError."""
         return _run(self.to_input(), out_dir=out_dir, name=name, **options)
-
-    def copy(self):
-        """An independent deep copy."""
-        return Model._from_dict(_copy.deepcopy(self.to_dict()), "")
 
     @property
     def pile_length(self):

@@ -132,7 +132,7 @@ class FaultTest(unittest.TestCase):
             (lambda: setattr(model.sections[0], "concrete", tavik.SoftClaySoil()),
              "sections[0].concrete"),
             (lambda: model.load_cases.append({"head_condition": "shear_only"}),
-             "load_cases[].head_condition"),
+             "load_cases[2].head_condition"),
             (lambda: model.soil_layers.extend([layer.copy()] * 39), "soil_layers"),
             (lambda: setattr(model.sections[0], "diameter", None), "sections[0].diameter"),
         ]
