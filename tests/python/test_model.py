@@ -146,6 +146,21 @@ class FaultTest(unittest.TestCase):
             model.soil_layers[0].top.friction_angle
         self.assertEqual(model, tavik.read_input(SHAFT))  # nothing was changed by a refusal
 
+    def test_paths_follow_the_items_of_a_table(self):
+        model = tavik.read_input(SHAFT)
+        sand = model.soil_layers[1]
+        del model.soil_layers[0]
+        model.soil_layers.insert(-1, tavik.FrozenSoil(top_depth=0.0, bottom_depth=15.0))
+        # The sand is now the second layer again, behind the frozen soil put before it.
+        self.assertIs(model.soil_layers[1], sand)
+        with self.assertRaises(tavik.ModelError) as raised:
+            sand.top.friction_angle = "steep"
+        self.assertEqual(raised.exception.path, "soil_layers[1].top.friction_angle")
+        # An object put in two places is copied: editing one place leaves the other.
+        model.soil_layers.append(sand)
+        model.soil_layers[2].top.friction_angle = 30.0
+        self.assertEqual(sand.top.friction_angle, 34.0)
+
     def test_the_engine_judges_ranges_and_the_whole_input(self):
         model = tavik.read_input(SHAFT)
         model.soil_layers[1].bottom.friction_angle = 95.0
@@ -171,6 +186,11 @@ class FaultTest(unittest.TestCase):
         self.assertEqual(fault.number, 147)  # a layer whose top is not above its bottom
         self.assertTrue(fault.code.startswith("INP"))
         self.assertEqual(text.splitlines()[fault.line - 1], "5 15.0 10.0")
+        # check_input lists every problem with its line, warnings among them.
+        text = SHAFT.read_text().replace("62.6 34.0 0.0", "62.6 34,5 0.0")
+        (warning,) = tavik.check_input(text)
+        self.assertTrue(warning.warning)
+        self.assertEqual(text.splitlines()[warning.line - 1], "62.6 34,5 0.0")
         # A value the readers take but the JSON model refuses: a warning, then an error with
         # its path when the model is written back.
         text = SHAFT.read_text().replace("62.6 36.0 0.0", "62.6 95.0 0.0")
