@@ -27,6 +27,7 @@ QUANTITIES = {
     "radians": ("radians",) * 3,
     "percent": ("%",) * 3,
     "fraction": ("fraction",) * 3,
+    "strain": ("strain",) * 3,
 }
 
 # Field name (or "Class.field" where a name means different things) -> quantity.
@@ -56,7 +57,8 @@ FIELDS = {
     "deflection": "deflection", "slope": "radians", "rotational_stiffness": "rotational_stiffness",
     "deflection_limit": "deflection", "tolerance": "deflection",
     "unit_weight": "unit_weight", "cohesion": "soil_strength", "k": "subgrade",
-    "friction_angle": "degrees", "compressive_strength": "rock_strength", "rqd": "percent",
+    "epsilon50": "strain", "StressStrainPoint.strain": "strain", "friction_angle": "degrees",
+    "compressive_strength": "rock_strength", "rqd": "percent",
     # qu of massive rock is read where the clays have their cohesion, and so in psf (US).
     "MassiveRockSoil.compressive_strength": "soil_strength",
     "PyPoint.y": "deflection", "PyPoint.p": "line_load", "intensity": "line_load",
@@ -77,6 +79,7 @@ DEFAULTS = {
     "k": "0: the criterion's default", "tensile_strength": "the engine's default",
     "stress_strain": "the engine's internal curve", "bars_per_bundle": "1", "offset": "0",
     "axial_thrust": "0",
+    "length_study": "false (true: the study of pile-head deflection against pile length)",
 }
 
 
@@ -91,3 +94,20 @@ def unit_text(class_name, field):
 
 def default_text(class_name, field):
     return DEFAULTS.get(f"{class_name}.{field}", DEFAULTS.get(field, ""))
+
+
+# What each kind of object is, for the first line of its docstring.
+KINDS = {
+    "soft_clay": "soft clay (Matlock)", "soft_clay_j": "soft clay (Matlock) with a user J",
+    "stiff_clay_free_water": "stiff clay with free water (Reese et al.)",
+    "stiff_clay_no_free_water": "stiff clay without free water",
+    "stiff_clay_no_free_water_k": "stiff clay without free water, with an initial modulus k",
+    "sand_reese": "sand (Reese et al.)", "api_sand": "sand (API RP-2A)",
+    "liquefied_sand": "liquefied sand (Rollins et al.)", "weak_rock": "weak rock",
+    "vuggy_limestone": "strong rock (vuggy limestone)",
+    "massive_rock": "massive rock (Liang et al.)", "cemented_silt": "cemented c-phi silt",
+    "loess": "loess", "piedmont": "Piedmont residual soil", "elastic_subgrade":
+    "elastic subgrade", "user_py": "user-input p-y curves", "frozen_soil": "frozen soil",
+    "elastic": "elastic section", "elastic_plastic": "elastic-plastic section",
+    "user_ei": "section with user-input EI against moment",
+}

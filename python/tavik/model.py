@@ -27,7 +27,7 @@ import warnings
 from collections.abc import MutableSequence
 
 from . import _core
-from ._model_units import default_text, unit_text
+from ._model_units import KINDS, default_text, unit_text
 from ._run import _is_input_text, run as _run
 
 _SCHEMA_PATH = pathlib.Path(__file__).with_name("model.schema.json")
@@ -441,13 +441,15 @@ def _docstring(cls, schema, title):
         if name in cls._fixed:
             continue
         parts = [_type_text(sub)]
+        if sub.get("type") == "object":  # a group of values: name them
+            parts[0] += " (" + ", ".join(sub["properties"]) + ")"
         unit = unit_text(cls.__name__, name)
         if unit:
             parts.append(unit)
+        default = default_text(cls.__name__, name)
         if name in schema.get("required", []):
-            parts.append("required")
+            parts.append(f"required ({default})" if default else "required")
         else:
-            default = default_text(cls.__name__, name)
             parts.append(f"default {default}" if default else "optional")
         lines.append(f"    {name}: {'; '.join(parts)}")
     return "\n".join(lines)
@@ -481,9 +483,11 @@ _KIND_TEXT = {"type": "A section of the pile", "criterion": "A soil layer, p-y c
 
 def _heading(cls, key, parent):
     if cls._fixed:
-        return "; ".join(f"{_KIND_TEXT.get(k, k)} {v!r}" for k, v in cls._fixed.items()) + "."
+        kinds = "; ".join(f"{_KIND_TEXT.get(k, k)} {v!r}" for k, v in cls._fixed.items())
+        note = KINDS.get(next(iter(cls._fixed.values())))
+        return kinds + (f": {note}." if note else ".")
     if key in ("top", "bottom"):
-        return f"The soil properties at the top or the bottom of a {parent} layer."
+        return f"The soil properties at the top or the bottom of a layer ({parent})."
     return f"One item of {key}." if key in _ROW_NAMES else f"The {key.replace('_', ' ')}."
 
 
