@@ -41,30 +41,35 @@ def plot(result, figsize=None):
         raise ValueError(f"the run ended with {result.end}: nothing to plot ({result!r})")
     units = _UNITS.get(result.units, _GENERAL)
     curved = [s for s in result.sections if s["kind"] == "moment_curvature"]
+    profiles = bool(result.load_cases)
     extra = bool(result.py_curves) + bool(curved)
-    fig = plt.figure(figsize=figsize or (13, 5 if not extra else 9.5), layout="constrained")
-    grid = fig.add_gridspec(2 if extra else 1, 4)
+    if not profiles and not extra:
+        raise ValueError("the run has no load case, p-y curve or moment-curvature to plot")
+    rows = profiles + bool(extra)
+    fig = plt.figure(figsize=figsize or (13, 4.75 * rows), layout="constrained")
+    grid = fig.add_gridspec(rows, 4)
 
     share = None
-    for k, (column, title) in enumerate(_PROFILES):
+    for k, (column, title) in enumerate(_PROFILES if profiles else ()):
         ax = fig.add_subplot(grid[0, k], sharey=share)
         share = share or ax
         for case in result.load_cases:
-            depth, depth_label = _scaled(units, "depth", case.nodes["depth"])
-            values, label = _scaled(units, column, case.nodes[column])
+            depth, _ = _scaled(units, "depth", case.nodes["depth"])
+            values, _ = _scaled(units, column, case.nodes[column])
             ax.plot(values, depth, label=f"load case {case.number}")
         ax.axvline(0.0, color="0.6", linewidth=0.8)
         ax.set_title(title)
-        ax.set_xlabel(f"{title} ({label})")
+        ax.set_xlabel(f"{title} ({units[column][1]})")
         ax.grid(True, alpha=0.3)
         if k == 0:
-            ax.set_ylabel(f"Depth below the pile head ({depth_label})")
+            ax.set_ylabel(f"Depth below the pile head ({units['depth'][1]})")
             ax.invert_yaxis()  # depth downwards
             ax.legend(fontsize="small")
 
+    row = rows - 1
     panel = 0
     if result.py_curves:
-        ax = fig.add_subplot(grid[1, 0:2])
+        ax = fig.add_subplot(grid[row, 0:2])
         for curve in result.py_curves:
             depth = float(curve["depth"]) / units["depth"][0]
             y, y_label = _scaled(units, "y", curve["y"])
@@ -77,7 +82,7 @@ def plot(result, figsize=None):
         ax.legend(fontsize="small")
         panel = 2
     if curved:
-        ax = fig.add_subplot(grid[1, panel:panel + 2])
+        ax = fig.add_subplot(grid[row, panel:panel + 2])
         for section in curved:
             for thrust in section["thrusts"]:
                 curvature, c_label = _scaled(units, "curvature", thrust["curvature"])

@@ -329,7 +329,7 @@ class Node:
                             "new object of the class of the other kind")
             return
         if value is None:
-            if name in self._schema["required"]:
+            if name in self._schema.get("required", ()):
                 _fail(path, "is required")
             self._data.pop(name, None)
             return

@@ -160,6 +160,11 @@ class FaultTest(unittest.TestCase):
         model.soil_layers.append(sand)
         model.soil_layers[2].top.friction_angle = 30.0
         self.assertEqual(sand.top.friction_angle, 34.0)
+        # A value that may be left out is removed with del (or by setting None).
+        del model.load_cases
+        model.options.interaction_code = None
+        self.assertNotIn("load_cases", model.to_dict())
+        self.assertNotIn("interaction_code", model.to_dict()["options"])
 
     def test_the_engine_judges_ranges_and_the_whole_input(self):
         model = tavik.read_input(SHAFT)
