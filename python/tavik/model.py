@@ -155,49 +155,42 @@ def _scalar(schema, value, path):
 
 def _convert(schema, value, path):
     """The value to store at path: a Node, a NodeList or a checked scalar."""
-    if "oneOf" in schema:
-        return _variant(schema["oneOf"], value, path)
-    kind = schema.get("type")
-    if kind == "object":
-        cls = _CLASSES[id(schema)]
-        if isinstance(value, Node):
-            if type(value) is not cls:
-                _fail(path, f"must be a {cls.__name__}, not a {type(value).__name__}")
-            return value._adopt(path)
-        if not isinstance(value, dict):
-            _fail(path, f"must be a {cls.__name__} (or a dict of its values), not {value!r}")
-        return cls._from_dict(value, path)._adopt(path)
-    if kind == "array":
+    if "oneOf" in schema or schema.get("type") == "object":
+        return _object(schema.get("oneOf", [schema]), value, path)
+    if schema.get("type") == "array":
         if isinstance(value, (str, bytes, dict)) or not hasattr(value, "__iter__"):
             _fail(path, f"must be a list, not {value!r}")
         return NodeList(schema, value, path)
     return _scalar(schema, value, path)
 
 
-def _variant(variants, value, path):
-    """One of several object kinds, told apart by their fixed words (type, criterion, ...)."""
+def _object(variants, value, path):
+    """An object of one of the kinds (one kind, or several told apart by their fixed words:
+    type, criterion, ...), from an object of its class or a dict of its values."""
     classes = [_CLASSES[id(v)] for v in variants]
+    names = " or ".join(c.__name__ for c in classes)
     if isinstance(value, Node):
         if type(value) not in classes:
-            _fail(path, f"must be one of {', '.join(c.__name__ for c in classes)}, "
-                        f"not a {type(value).__name__}")
+            _fail(path, f"must be a {names}, not a {type(value).__name__}")
         return value._adopt(path)
     if not isinstance(value, dict):
-        _fail(path, f"must be one of {', '.join(c.__name__ for c in classes)}, not {value!r}")
-    for cls in classes:
-        if all(value.get(k) == v for k, v in cls._fixed.items()):
-            return cls._from_dict(value, path)._adopt(path)
-    keys = list(classes[0]._fixed)
-    words = sorted({str(c._fixed[keys[0]]) for c in classes})
-    given = value.get(keys[0])
-    _fail(_join(path, keys[0]), f"must be one of {', '.join(words)}, not {given!r}"
-          if given is not None else "is required")
+        _fail(path, f"must be a {names} (or a dict of its values), not {value!r}")
+    # Narrow the kinds word by word (an elastic section: its type, then its shape).
+    for key in dict.fromkeys(k for c in classes for k in c._fixed):
+        matching = [c for c in classes if value.get(key) == c._fixed.get(key)]
+        if not matching:
+            words = ", ".join(dict.fromkeys(str(c._fixed[key]) for c in classes))
+            given = value.get(key)
+            _fail(_join(path, key), f"must be one of {words}, not {given!r}"
+                  if given is not None else "is required")
+        classes = matching
+    return classes[0]._from_dict(value, path)._adopt(path)
 
 
 def _plain(value):
-    if isinstance(value, (Node, NodeList)):
-        return value.to_dict() if isinstance(value, Node) else value.to_list()
-    return value
+    if isinstance(value, Node):
+        return value.to_dict()
+    return value.to_list() if isinstance(value, NodeList) else value
 
 
 class NodeList(MutableSequence):

@@ -133,6 +133,8 @@ class FaultTest(unittest.TestCase):
              "sections[0].concrete"),
             (lambda: model.load_cases.append({"head_condition": "shear_only"}),
              "load_cases[2].head_condition"),
+            (lambda: model.sections.append({"type": "elastic", "shape": "oval"}),
+             "sections[1].shape"),
             (lambda: model.soil_layers.extend([layer.copy()] * 39), "soil_layers"),
             (lambda: setattr(model.sections[0], "diameter", None), "sections[0].diameter"),
         ]
