@@ -293,9 +293,6 @@ PYBIND11_MODULE(_core, m) {
       [](const std::string& text) { return Converted(text, tavik::Json_To_Keyword); },
       py::arg("text"), "JSON model text -> (keyword input text, problems).");
   m.def(
-      "tidy_keyword", [](const std::string& text) { return Converted(text, tavik::Tidy_Keyword); },
-      py::arg("text"), "Keyword input text -> (the same model written tidily, problems).");
-  m.def(
       "check_keyword",
       [](const std::string& text) { return Checked(text, tavik::Check_Keyword_Input); },
       py::arg("text"), "Every problem of keyword input text (errors and warnings).");
