@@ -66,7 +66,8 @@ FIELDS = {
     "movement": "movement", "ground_slope": "degrees", "pile_batter": "degrees",
 }
 
-# Defaults of values that may be left out (the engine's, as the keyword file states them).
+# Defaults of values that may be left out (the engine's, as the keyword file states them);
+# "Class.*" for every value of a class.
 DEFAULTS = {
     "Options.lrfd": "false", "Options.stiffness_matrix": "false", "Options.tip_shear": "false",
     "Options.soil_movement": "false", "Options.py_modifiers": "false",
@@ -78,7 +79,8 @@ DEFAULTS = {
     "Options.interaction_code": "none (no interaction diagram)",
     "k": "0: the criterion's default", "tensile_strength": "the engine's default",
     "stress_strain": "the engine's internal curve", "bars_per_bundle": "1", "offset": "0",
-    "axial_thrust": "0",
+    "axial_thrust": "0", "LRFDLoad.shear": "0", "LRFDLoad.moment": "0", "LRFDLoad.axial": "0",
+    "LoadFactors.*": "0",
     "length_study": "false (true: the study of pile-head deflection against pile length)",
 }
 
@@ -93,7 +95,10 @@ def unit_text(class_name, field):
 
 
 def default_text(class_name, field):
-    return DEFAULTS.get(f"{class_name}.{field}", DEFAULTS.get(field, ""))
+    for key in (f"{class_name}.{field}", field, f"{class_name}.*"):
+        if key in DEFAULTS:
+            return DEFAULTS[key]
+    return ""
 
 
 # What each kind of object is, for the first line of its docstring.
