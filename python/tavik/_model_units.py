@@ -80,7 +80,8 @@ DEFAULTS = {
     "k": "0: the criterion's default", "tensile_strength": "the engine's default",
     "stress_strain": "the engine's internal curve", "bars_per_bundle": "1", "offset": "0",
     "axial_thrust": "0", "LRFDLoad.shear": "0", "LRFDLoad.moment": "0", "LRFDLoad.axial": "0",
-    "LoadFactors.*": "0",
+    "LoadFactors.*": "0", "ground_slope": "0", "pile_batter": "0",
+    "rebar": "none (no rebar)", "core_filled": "true (false: a void core)",
     "length_study": "false (true: the study of pile-head deflection against pile length)",
 }
 
