@@ -18,6 +18,7 @@ using json = nlohmann::ordered_json;
 
 constexpr std::size_t kCyclesWidth = 6;  // columns 15 to 20 of the loading line
 constexpr double kMaxFrictionAngle = 90.0;
+constexpr std::size_t kMaxKeyEdits = 2;  // a misspelt key this near a known one is named
 
 std::string Child(const std::string& path, std::string_view key) {
   return path.empty() ? std::string(key) : path + "." + std::string(key);
@@ -161,9 +162,19 @@ class Fields {
   void Finish() {
     if (object_ == nullptr) return;
     for (const auto& [key, value] : object_->items()) {
-      if (std::find(taken_.begin(), taken_.end(), key) == taken_.end()) {
-        out_.Fault(Path(key), "is not a key of this object");
+      if (std::find(taken_.begin(), taken_.end(), key) != taken_.end()) continue;
+      std::string message = "is not a key of this object";
+      std::string_view nearest;
+      std::size_t best = kMaxKeyEdits + 1;
+      for (const std::string& known : taken_) {
+        const std::size_t distance = Edit_Distance(key, known);
+        if (distance < best) {
+          best = distance;
+          nearest = known;
+        }
       }
+      if (!nearest.empty()) message.append("; did you mean \"").append(nearest).append("\"?");
+      out_.Fault(Path(key), message);
     }
   }
 

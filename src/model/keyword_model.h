@@ -47,6 +47,10 @@ KeywordEmission Json_To_Keyword_Text(const nlohmann::ordered_json& model);
 // ("45,5" is read as 45), text after the values of a line, gaps or overlaps between soil
 // layers, a misspelt block keyword (with the nearest keyword).
 std::vector<ModelIssue> Keyword_Warnings(std::string_view text);
+// The number of letters to insert, delete or change to turn `a` into `b`, letter case
+// ignored: how near a misspelt word is to a known one.
+std::size_t Edit_Distance(std::string_view a, std::string_view b);
+
 // Gaps and overlaps between the soil layers of problem data read from `text`.
 void Add_Layer_Warnings(std::vector<ModelIssue>& issues, std::string_view text,
                         const ProblemData& problem);

@@ -11,36 +11,34 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-ModelIssue Internal_Issue(const std::exception* fault) {
+ModelIssue Internal_Issue(const std::string& what) {
   ModelIssue issue;
   issue.error_number = 999;
   issue.code = "RUN00999";
-  issue.message = std::string("internal error of the model conversion") +
-                  (fault != nullptr ? std::string(": ") + fault->what() : std::string());
+  issue.message = "internal error of the model conversion: " + what;
   return issue;
+}
+
+void Add_Issue(ModelText& result, ModelIssue issue) {
+  result.issues.push_back(std::move(issue));
+}
+void Add_Issue(std::vector<ModelIssue>& result, ModelIssue issue) {
+  result.push_back(std::move(issue));
 }
 
 template <typename Result, typename Body>
 Result Guarded(Body body) {
+  std::string what;
   try {
     return body();
   } catch (const std::exception& fault) {
-    Result result{};
-    if constexpr (std::is_same_v<Result, ModelText>) {
-      result.issues.push_back(Internal_Issue(&fault));
-    } else {
-      result.push_back(Internal_Issue(&fault));
-    }
-    return result;
+    what = fault.what();
   } catch (...) {
-    Result result{};
-    if constexpr (std::is_same_v<Result, ModelText>) {
-      result.issues.push_back(Internal_Issue(nullptr));
-    } else {
-      result.push_back(Internal_Issue(nullptr));
-    }
-    return result;
+    what = "an unknown exception";
   }
+  Result result{};
+  Add_Issue(result, Internal_Issue(what));
+  return result;
 }
 
 // The JSON value a whole-input check of the engine concerns, by its error number.

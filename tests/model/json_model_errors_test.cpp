@@ -37,7 +37,7 @@ const FaultCase kFaults[] = {
     {"out of range", [](json& m) { m["soil_layers"][1]["bottom"]["friction_angle"] = 95.0; },
      "soil_layers[1].bottom.friction_angle", "between 0 and 90 degrees"},
     {"unknown key", [](json& m) { m["soil_layers"][0]["top"]["cohesoin"] = 400.0; },
-     "soil_layers[0].top.cohesoin", "not a key"},
+     "soil_layers[0].top.cohesoin", "not a key of this object; did you mean \"cohesion\"?"},
     {"missing required value", [](json& m) { m["sections"][0].erase("diameter"); },
      "sections[0].diameter", "is required"},
     {"table too long",
