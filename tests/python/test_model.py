@@ -261,6 +261,10 @@ class EditingTest(unittest.TestCase):
             for column in ("head_deflection", "max_moment", "max_shear"):
                 self.assertEqual(list(got[column]), list(expected[column]))
         self.assertEqual(model, tavik.read_input(SHAFT))  # the model itself is not edited
+        # A row whose model the readers refuse names the row and the path.
+        with self.assertRaisesRegex(tavik.ModelError, r"sweep row 1: \{'phi': 95.0\}"):
+            tavik.sweep(model, lambda m, row: setattr(m.soil_layers[1].top, "friction_angle",
+                                                      row["phi"]), {"phi": [30.0, 95.0]})
 
     def test_pile_length_is_the_sum_of_the_sections(self):
         model = tavik.read_input(SOURCE / "tests" / "cases" / "elastic_section_over_shaft.inp")
