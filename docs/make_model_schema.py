@@ -192,7 +192,7 @@ SCHEMA = {
                    "(see docs/model.md and docs/input.md).",
     "type": "object",
     "additionalProperties": False,
-    "dependentRequired": {"options": ["units"], "units": ["options"]},
+    "dependentRequired": {"options": ["units"]},
     "properties": {
         "units": {"enum": ["US", "SI", "general"]},
         "title": {"type": "array", "maxItems": 5,

@@ -1,6 +1,7 @@
 // The property lines of one soil layer in the "SOIL LAYERS" block: which values a layer
 // reads, and in which order, follows from the text of its soil type code (SoftClay, Sand,
-// User p-y, ...), never from its index number. Internal to the soil layer reader.
+// User p-y, ...), never from its index number. Shared by the soil layer reader and the model
+// writer (src/model), which writes the lines in the same order.
 #ifndef TAVIK_INPUT_READ_SOIL_PROPERTIES_H
 #define TAVIK_INPUT_READ_SOIL_PROPERTIES_H
 

@@ -526,9 +526,12 @@ KeywordEmission Json_To_Keyword_Text(const json& document) {
   Emit_Title(out, model);
 
   const int iunits = model.Word("units", kUnitsNames, model.Has("options"), 0);
-  Fields options(out, model.Take("options", iunits != 0), "options");
-  // A wrong units word is reported above; the options are still checked, in US units.
-  if (options.Present()) Emit_Options(out, iunits == 0 ? kUnitsUSCustomary : iunits, options);
+  // Without "options" every option takes its default; a wrong units word is reported above
+  // and the options are still checked, in US units.
+  Fields options(out, model.Take("options", false), "options");
+  if (iunits != 0 || options.Present()) {
+    Emit_Options(out, iunits == 0 ? kUnitsUSCustomary : iunits, options);
+  }
   options.Finish();
   // Values the option lines decide whether the reader takes.
   const json* option_values = options.Present() ? &document["options"] : nullptr;

@@ -78,13 +78,13 @@ TEST(CheckCommand, ExitCodesAndProblemsWithLineOrPath) {
 TEST(RunCommand, JsonModelWithFaultsEndsOnInputError89) {
   ScratchDir dir;
   const std::string bad = dir.File("bad.json");
-  Write_File(bad, R"({"units": "US", "sections": [], "sand": 1})");
+  Write_File(bad, R"({"units": "US", "sections": {}, "sand": 1})");
   const auto result = Run_Command(Tavik("run " + bad));
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_NE(result.output.find("INP00089"), std::string::npos) << result.output;
   const std::string report = Read_File(dir.File("bad.out"));
   EXPECT_NE(report.find("sand: is not a key of this object"), std::string::npos) << report;
-  EXPECT_NE(report.find("options: is required"), std::string::npos) << report;
+  EXPECT_NE(report.find("sections: must be an array"), std::string::npos) << report;
 }
 
 }  // namespace
