@@ -55,6 +55,9 @@ class CMakeBuild(build_ext):
         target = pathlib.Path(self.get_ext_fullpath(ext.name))
         target.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(built[0], target)
+        # The model's JSON Schema, from which the package makes its model classes.
+        shutil.copyfile(build_dir / "python" / "tavik" / "model.schema.json",
+                        target.parent / "model.schema.json")
 
 
 setup(version=engine_version(),

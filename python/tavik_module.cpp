@@ -16,6 +16,7 @@
 #include "results/plot_file_reader.h"
 #include "results/report_verdicts.h"
 #include "results/warning_meanings.h"
+#include "tavik/model.h"
 #include "tavik/tavik.h"
 
 namespace py = pybind11;
@@ -289,6 +290,46 @@ py::list Run_Summaries(const std::vector<std::vector<std::string>>& files, int t
   return out;
 }
 
+// The model functions (keyword text and JSON model, converted and checked): each problem as a
+// dict of its fields; the work runs with the interpreter lock released.
+py::dict Issue_Dict(const tavik::ModelIssue& issue) {
+  py::dict out;
+  out["warning"] = issue.warning;
+  out["line"] = issue.line;
+  out["path"] = issue.path;
+  out["number"] = issue.error_number;
+  out["code"] = issue.code;
+  out["message"] = issue.message;
+  return out;
+}
+
+py::list Issue_List(const std::vector<tavik::ModelIssue>& issues) {
+  py::list out;
+  for (const tavik::ModelIssue& issue : issues) out.append(Issue_Dict(issue));
+  return out;
+}
+
+// (text, problems): the text is empty when there is an error among the problems.
+template <typename Convert>
+py::tuple Converted(const std::string& text, Convert convert) {
+  tavik::ModelText result;
+  {
+    py::gil_scoped_release unlocked;
+    result = convert(text);
+  }
+  return py::make_tuple(result.text, Issue_List(result.issues));
+}
+
+template <typename Check>
+py::list Checked(const std::string& text, Check check) {
+  std::vector<tavik::ModelIssue> issues;
+  {
+    py::gil_scoped_release unlocked;
+    issues = check(text);
+  }
+  return Issue_List(issues);
+}
+
 }  // namespace
 
 PYBIND11_MODULE(_core, m) {
@@ -300,6 +341,21 @@ PYBIND11_MODULE(_core, m) {
         py::arg("accelerate") = false,
         "Run many analyses ([input, report, plot, messages] each) on worker threads and "
         "return the outcome and pile-head summary of each.");
+  m.def(
+      "keyword_to_json",
+      [](const std::string& text) { return Converted(text, tavik::Keyword_To_Json); },
+      py::arg("text"), "Keyword input text -> (JSON model text, problems).");
+  m.def(
+      "json_to_keyword",
+      [](const std::string& text) { return Converted(text, tavik::Json_To_Keyword); },
+      py::arg("text"), "JSON model text -> (keyword input text, problems).");
+  m.def(
+      "check_keyword",
+      [](const std::string& text) { return Checked(text, tavik::Check_Keyword_Input); },
+      py::arg("text"), "Every problem of keyword input text (errors and warnings).");
+  m.def(
+      "check_json", [](const std::string& text) { return Checked(text, tavik::Check_Json_Model); },
+      py::arg("text"), "Every problem of a JSON model text.");
   m.def("version", [] { return std::string(tavik::Version_Text()); });
   m.attr("INTERFACE_VERSION") = tavik::kInterfaceVersion;
 }

@@ -8,6 +8,12 @@
 
     study = tavik.sweep(template_text, {"LENGTH": [20.0, 25.0, 30.0]})
 
+    model = tavik.read_input("examples/drilled_shaft_clay_over_sand.inp")   # the model as objects
+    model.soil_layers[0].top.cohesion *= 1.2
+    model.run().summary
+    study = tavik.sweep(model, lambda m, row: setattr(m, "pile_length", row["L"]),
+                        {"L": [40.0, 50.0]})
+
 Tables are pandas DataFrames when pandas is importable, else dicts of numpy arrays. The
 engine runs with the interpreter lock released: Python threads run analyses in parallel.
 """
@@ -15,9 +21,16 @@ engine runs with the interpreter lock released: Python threads run analyses in p
 from . import _core
 from ._run import LoadCase, RunResult, run
 from ._tables import HAVE_PANDAS
-from .parametric import combinations, fill, placeholders, sweep
+from .model import CLASSES as _MODEL_CLASSES
+from .model import Model, ModelError, Problem, check_input, read_input
+from .model_sweep import sweep
+from .parametric import combinations, fill, placeholders
+
+# The classes of the model's objects (DrilledShaft, SoftClay, ShearAndMoment, ...).
+globals().update(_MODEL_CLASSES)
 
 __version__ = _core.version()
 
 __all__ = ["run", "sweep", "RunResult", "LoadCase", "placeholders", "fill", "combinations",
-           "HAVE_PANDAS", "__version__"]
+           "HAVE_PANDAS", "__version__", "Model", "ModelError", "Problem", "read_input",
+           "check_input", *_MODEL_CLASSES]

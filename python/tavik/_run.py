@@ -5,7 +5,7 @@ import os
 import shutil
 import tempfile
 
-from . import _core
+from . import _core, _display
 from ._tables import table
 
 # How a run ended (RunResult.end): the engine's outcome, or a plot file that could not be read.
@@ -155,6 +155,14 @@ class RunResult:
     @functools.cached_property
     def stiffness_matrix(self):
         return table(self._field("stiffness_matrix", {}))
+
+    def plot(self, figsize=None):
+        """Deflection, moment, shear and soil reaction against depth for every load case, the
+        p-y curves and the moment-curvature curves with the capacity (a matplotlib Figure)."""
+        return _display.plot(self, figsize)
+
+    def _repr_html_(self):
+        return _display.html_summary(self)
 
     def __repr__(self):
         text = f"RunResult(end={self.end!r}, status={self.status}"

@@ -152,7 +152,12 @@ def sweep(template, parameters, client=None, threads=None, load_case=None, accel
         if clash:
             raise ValueError(f"parameter names clash with result columns: {clash}")
     texts = [fill(text, values) for values in rows]
+    return _tabulate(rows, texts, names, client, threads, load_case, accelerate)
 
+
+def _tabulate(rows, texts, names, client, threads, load_case, accelerate=False):
+    """Runs the input texts, one per row of parameter values, and tabulates their results
+    (see sweep)."""
     if client is None:
         workers = threads or os.cpu_count() or 1
         done = []
