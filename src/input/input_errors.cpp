@@ -1,7 +1,8 @@
 #include "input/input_errors.h"
 
-#include <charconv>
 #include <string>
+
+#include "core/shortest_text.h"
 
 namespace tavik {
 
@@ -17,14 +18,6 @@ std::string_view Depth_Unit(const RunContext& run) {
   if (run.Problem.IUNITS == kUnitsUSCustomary) return " ft";
   if (run.Problem.IUNITS == kUnitsSI) return " m";
   return "";
-}
-
-// A value as the engineer wrote it: the shortest text that reads back to the same double
-// ("-50", "0.5"), not a fixed-width field.
-std::string Shortest(double x) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, x).ptr;
-  return std::string(text, end);
 }
 
 // A geometry that cannot be, on one line of a block: the heading, the block and line, what
@@ -125,7 +118,11 @@ void Report_Value_Out_Of_Range(RunContext& run, std::string_view block, std::str
 void Report_Section_Length_Not_Positive(RunContext& run, std::string_view block, int line_number,
                                         int section, double length) {
   FortranLine problem;
-  problem.A("section ").I(section, 0).A(" has a length of ").A(Shortest(length)).A(Depth_Unit(run));
+  problem.A("section ")
+      .I(section, 0)
+      .A(" has a length of ")
+      .A(Shortest_Text(length))
+      .A(Depth_Unit(run));
   problem.A(";");
   Report_Impossible_Geometry(run, kInputErrorPileLength, block, line_number, problem,
                              "a pile and each of its sections must be longer than zero.");
@@ -135,8 +132,8 @@ void Report_Layer_Top_Not_Above_Bottom(RunContext& run, std::string_view block, 
                                        int layer, double top, double bottom) {
   const std::string_view unit = Depth_Unit(run);
   FortranLine problem;
-  problem.A("soil layer ").I(layer, 0).A(" has its top at ").A(Shortest(top)).A(unit);
-  problem.A(" and its bottom at ").A(Shortest(bottom)).A(unit);
+  problem.A("soil layer ").I(layer, 0).A(" has its top at ").A(Shortest_Text(top)).A(unit);
+  problem.A(" and its bottom at ").A(Shortest_Text(bottom)).A(unit);
   problem.A(";");
   Report_Impossible_Geometry(run, kInputErrorLayerTopNotAbove, block, line_number, problem,
                              "the top must lie above the bottom (depths are positive downwards).");

@@ -53,6 +53,16 @@ constexpr std::string_view kEndKeyword = "END";
 
 }  // namespace
 
+std::span<const std::string_view> Keyword_Words() {
+  static constexpr auto kWords = [] {
+    std::array<std::string_view, kBlockKeywords.size() + 1> words{};
+    for (std::size_t i = 0; i < kBlockKeywords.size(); ++i) words[i] = kBlockKeywords[i].keyword;
+    words.back() = kEndKeyword;
+    return words;
+  }();
+  return kWords;
+}
+
 // Read_Keyword_Input: the top-level reading loop of the keyword format. Starts at the line
 // after the format word (already consumed) and reads keyword lines: each block keyword
 // (exact word in column 1, case-sensitive, trailing blanks only) hands the following lines

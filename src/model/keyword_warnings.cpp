@@ -8,27 +8,12 @@
 #include <vector>
 
 #include "core/input_file.h"
+#include "input/read_keyword_input.h"
 #include "model/keyword_model.h"
 
 namespace tavik {
 
 namespace {
-
-constexpr std::array<std::string_view, 15> kKeywords = {"TITLE",
-                                                        "OPTIONS",
-                                                        "SECTIONS",
-                                                        "AXIAL THRUST LOADS",
-                                                        "SOIL LAYERS",
-                                                        "TIP SHEAR",
-                                                        "PILE BATTER AND SLOPE",
-                                                        "GROUPEFF",
-                                                        "LRFD LOADS",
-                                                        "LRFD FACTORS AND CASES",
-                                                        "LOADING",
-                                                        "SOIL MOVEMENTS",
-                                                        "GROUP EFFECT FACTORS",
-                                                        "DEPTHS OF PRINTED P-Y CURVES",
-                                                        "END"};
 
 // Blocks whose data the reader takes only after the options that govern them.
 constexpr std::array<std::string_view, 4> kAfterOptions = {
@@ -74,7 +59,8 @@ bool Is_Number(const std::string& token) {
   return Parse_Real(token, unused);
 }
 
-std::string Trimmed(std::string_view line) {
+// The line without blanks and tabs at either end.
+std::string Stripped(std::string_view line) {
   const std::size_t first = line.find_first_not_of(" \t");
   if (first == std::string_view::npos) return "";
   const std::size_t last = line.find_last_not_of(" \t");
@@ -91,17 +77,17 @@ void Warn(std::vector<ModelIssue>& issues, int line, std::string message) {
 
 // A keyword written with other letter case, blanks before it or a slip of a letter or two.
 void Check_Keyword_Spelling(std::vector<ModelIssue>& issues, int number, const std::string& line) {
-  const std::string text = Trimmed(line);
+  const std::string text = Stripped(line);
   if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' ||
       text[0] == '.') {
     return;
   }
-  for (std::string_view keyword : kKeywords) {
+  for (std::string_view keyword : Keyword_Words()) {
     if (Matches_Word(line, keyword)) return;
   }
   std::string_view nearest;
   std::size_t best = kMaxKeywordEdits + 1;
-  for (std::string_view keyword : kKeywords) {
+  for (std::string_view keyword : Keyword_Words()) {
     if (keyword.size() < 5 && Edit_Distance(text, keyword) > 0) continue;  // "END" vs "AND"
     const std::size_t distance = Edit_Distance(text, keyword);
     if (distance < best) {
@@ -190,7 +176,7 @@ std::vector<ModelIssue> Keyword_Warnings(std::string_view text) {
       if (line[c] == ',' && std::isdigit(static_cast<unsigned char>(line[c - 1])) &&
           std::isdigit(static_cast<unsigned char>(line[c + 1]))) {
         std::ostringstream message;
-        message << '"' << Trimmed(line)
+        message << '"' << Stripped(line)
                 << "\" has a comma between digits: a comma separates values, so a decimal "
                    "comma (45,5) is read as two values (45 and 5); write a decimal point";
         Warn(issues, number, message.str());

@@ -1,17 +1,12 @@
-// Numbers as the model writes them: the shortest decimal text that reads back to the same
-// double, and the value in input units of a quantity the readers convert as they read it
+// Numbers as the model writes them: the shortest decimal text (core/shortest_text.h), and
+// the value in input units of a quantity the readers convert as they read it
 // (SI section dimensions from mm, soil movements from mm, angles from degrees).
 #ifndef TAVIK_MODEL_NUMBER_TEXT_H
 #define TAVIK_MODEL_NUMBER_TEXT_H
 
-#include <string>
+#include "core/shortest_text.h"
 
 namespace tavik {
-
-// The shortest text that the free-format reader reads back to `value` exactly: plain digits
-// where that is shortest ("50", "0.75", "29000000"), else an exponent without a plus sign
-// or leading zeros ("1E-5", "2.54E-22"). `value` is finite.
-std::string Shortest_Text(double value);
 
 // A reader stored `stored` = fl(v / divisor) for the input value v. Returns the input
 // value whose shortest text reads back to `stored` through the same division, preferring
