@@ -30,6 +30,7 @@ constexpr std::string_view kInputFileKey = "Name of input data file:";
 constexpr std::string_view kDateKey = "Date:";
 constexpr std::string_view kTimeKey = "Time:";
 constexpr std::string_view kTitleHeading = "Problem Title";
+constexpr std::string_view kEndedInsideStart = "The input file ended inside the ";
 constexpr std::string_view kVersionKey = "Version ";
 
 std::string Trimmed(std::string_view text) {
@@ -205,16 +206,23 @@ RunEnding Read_Run_Ending(const std::string& messages_path) {
   if (!in) return ending;
   std::string line;
   bool in_block = false;
+  // The readers say where the file ended before the block of an unrecognised line.
+  std::string ended_inside;
   while (std::getline(in, line)) {
     const std::string text = Trimmed(line);
-    if (text.rfind("**** ", 0) == 0 && text.find("Error") != std::string::npos &&
+    if (text.rfind(kEndedInsideStart, 0) == 0) {
+      ended_inside = text;
+      continue;
+    }
+    if (text.rfind("****", 0) == 0 &&
+        (text.find("Error") != std::string::npos || text.find("ERROR") != std::string::npos) &&
         text.find("Warning") == std::string::npos) {
       // "**** Input Data Error No. 25 ****" -> "Input Data Error No. 25"
       std::string title = text;
       while (!title.empty() && (title.front() == '*' || title.front() == ' ')) title.erase(0, 1);
       while (!title.empty() && (title.back() == '*' || title.back() == ' ')) title.pop_back();
       ending.error_title = title;
-      ending.explanation.clear();
+      ending.explanation = ended_inside;
       in_block = true;
       continue;
     }

@@ -165,5 +165,21 @@ TEST(PartialResults, AnInputErrorIsExplainedFromTheMessageFile) {
   EXPECT_FALSE(Read_Results(stem + ".plt").ok);  // no record before the error
 }
 
+// The block of a line out of place (input error 99) has no "Error" heading of its own kind:
+// its explanation shows the line, and where the file ended when that is the fault.
+TEST(PartialResults, ALineOutOfPlaceIsExplainedWithTheLine) {
+  ScratchDir dir;
+  const std::string title = "TAVIKP6\nTITLE\nt\nt\nt\nt\nt\n";
+  const RunEnding ended =
+      Read_Run_Ending(Run_Engine_On_Text(dir, "ended", title + "OPTIONS\nUnits USCS\n") + ".msg");
+  EXPECT_EQ(ended.error_title, "INPUT ERROR");
+  EXPECT_EQ(ended.explanation,
+            "The input file ended inside the OPTIONS block. The following line is unrecognized "
+            "or is out-of-order");
+  const RunEnding stray =
+      Read_Run_Ending(Run_Engine_On_Text(dir, "stray", title + "SOIL LAYRS\n") + ".msg");
+  EXPECT_EQ(stray.explanation, "The following line is unrecognized or is out-of-order SOIL LAYRS");
+}
+
 }  // namespace
 }  // namespace tavik::results
